@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+#include <QVariantMap>
+
+class ContentElement;
+
+// The parking bay being chosen or the bay remembered, and its place in the persistent store
+// "parking" under "parkingData".
+struct ParkingRecord
+{
+    static inline const QString STORE = QStringLiteral("parking");
+    static inline const QString KEY = QStringLiteral("parkingData");
+
+    quint32 color = 0;
+    QString number;
+    QString park;
+    QString level;
+    QString letter;
+    bool letterSet = false; // the empty letter of a bay without sub-bay letters counts as set
+
+    [[nodiscard]] bool isComplete() const { return color != 0 && !number.isEmpty() && letterSet; }
+
+    void setColorFrom(const ContentElement &zone);     // a `colore` element
+    // A `posto` element; returns true when the bay has sub-bay letters (the letter step follows).
+    bool setBayFrom(const ContentElement &bay);
+    void setLetterFrom(const ContentElement &letter);  // a `sel` element
+
+    [[nodiscard]] QString bayCode() const { return letter.toUpper() + number; }
+    [[nodiscard]] QVariantMap toVariantMap() const;
+    [[nodiscard]] QJsonValue toJson() const;
+    [[nodiscard]] static ParkingRecord fromJson(const QJsonValue &value);
+
+    // The stored record, or an empty one.
+    [[nodiscard]] static ParkingRecord load();
+    bool save() const;
+    static bool clearStored();
+
+    // "0x8200ab" → 0x8200AB; anything unreadable gives 0.
+    [[nodiscard]] static quint32 parseColor(const QString &text);
+};

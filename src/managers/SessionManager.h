@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSession)
+
+class ConnectivityMonitor;
+
+// The session's language and whether the content server can be reached, shared by every part of
+// the app. The language chosen on the language screen is kept in the persistent store "settings".
+class SessionManager : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString language READ language WRITE setSessionLanguage NOTIFY languageChanged)
+    Q_PROPERTY(bool hasConnection READ hasConnection NOTIFY hasConnectionChanged)
+public:
+    static inline const QString STORE = QStringLiteral("settings");
+    static inline const QString KEY_LANGUAGE = QStringLiteral("language");
+    static constexpr int POLL_INTERVAL = 5000;
+
+    [[nodiscard]] static SessionManager *instance();
+    // Test-only: drops the instance so that the next instance() starts fresh.
+    static void resetInstance();
+
+    [[nodiscard]] QString language() const { return m_language; }
+    // Direct assignment (the header toggle): this run only, nothing is stored.
+    void setSessionLanguage(const QString &language);
+    [[nodiscard]] bool hasConnection() const { return m_hasConnection; }
+    [[nodiscard]] bool isItalian() const { return m_language == QLatin1String("ita"); }
+
+    // Sets the language and stores it for the next start.
+    Q_INVOKABLE void setLanguage(const QString &language);
+    // The stored language, which also becomes the session language; a null string when none.
+    Q_INVOKABLE QString getLanguage();
+    Q_INVOKABLE void checkInternetConnection();
+
+    [[nodiscard]] ConnectivityMonitor *monitor() const { return m_monitor; }
+    // The monitor's report handler: "Service.available" or any other code.
+    void reportStatus(const QString &code);
+
+signals:
+    void languageChanged();
+    void hasConnectionChanged();
+
+private:
+    SessionManager();
+
+    QString m_language = QStringLiteral("ita");
+    bool m_hasConnection = false;
+    ConnectivityMonitor *m_monitor = nullptr;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// The app's configuration: the content server origin, the two outside links and the storage and
+// packaged directories. Defaults come from the build; the environment and then the command line
+// override them. One instance for the run, read by every service.
+class Settings
+{
+public:
+    struct Values
+    {
+        QString origin;          // scheme://host[:port], no trailing slash
+        QString socialPageUrl;
+        QString mapServiceUrl;
+        QString storageDir;
+        QString packagedDir;
+    };
+
+    [[nodiscard]] static const Values &values();
+    [[nodiscard]] static QString origin() { return values().origin; }
+    [[nodiscard]] static QString socialPageUrl() { return values().socialPageUrl; }
+    [[nodiscard]] static QString mapServiceUrl() { return values().mapServiceUrl; }
+    [[nodiscard]] static QString storageDir() { return values().storageDir; }
+    [[nodiscard]] static QString packagedDir() { return values().packagedDir; }
+
+    // Absolute paths of a relative path in the storage and the packaged directory.
+    [[nodiscard]] static QString storagePath(const QString &relative);
+    [[nodiscard]] static QString packagedPath(const QString &relative);
+    // Absolute URL of a path on the content server.
+    [[nodiscard]] static QUrl serverUrl(const QString &path);
+
+    // Builds the settings from defaults, the environment and the given arguments
+    // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir; "--x=v" or "--x v").
+    // Unknown arguments are left for the caller.
+    static void load(const QStringList &arguments);
+    // Replaces the settings wholesale (tests).
+    static void set(const Values &values);
+    [[nodiscard]] static Values defaults();
+
+private:
+    static Values &mutableValues();
+};

@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Window
+import Vendolo
+
+// The drawn root: header with the back and menu buttons, and the navigator directly below it.
+// Every decision is Router's (Main in C++); this file only lays out and forwards input.
+Item {
+    id: root
+
+    readonly property alias navigator: navigator
+
+    focus: true
+
+    onWidthChanged: Stage.resize(width, height)
+    onHeightChanged: Stage.resize(width, height)
+
+    Keys.onPressed: (event) => {
+        const code = Router.deviceKeyCode(event.key);
+        if (code !== 0 && Router.deviceKey(code))
+            event.accepted = true;
+    }
+
+    MainHeader {
+        id: header
+        width: root.width
+        height: Stage.headerHeight
+        z: Router.headerInFront ? 2 : 0
+
+        Row {
+            parent: header.buttonSlot
+            height: header.height
+            visible: Router.buttonsVisible
+
+            HeaderButton {
+                id: menuButton
+                objectName: "menuButton"
+                kind: "menu"
+                width: Stage.small ? 64 : (Stage.large ? 144 : 100)
+                height: header.height
+                onClicked: Router.menuButton()
+            }
+            HeaderButton {
+                id: backButton
+                objectName: "backButton"
+                kind: "back"
+                width: Stage.small ? 64 : (Stage.large ? 144 : 100)
+                height: header.height
+                onClicked: Router.backButton()
+            }
+        }
+    }
+
+    ScreenNavigator {
+        id: navigator
+        objectName: "navigator"
+        y: header.height
+        z: 1
+        width: root.width
+        height: root.height - header.height
+        screens: ScreenCatalog.screens()
+        onScreenEvent: (screenId, name, payload) => Router.raise(screenId, name, payload)
+    }
+
+    Connections {
+        target: Router
+        function onShowRequested(id: string, direction: int, operation: string, args: var) {
+            navigator.show(id, direction, operation, args);
+        }
+        function onCallRequested(id: string, operation: string, args: var) {
+            navigator.call(id, operation, args);
+        }
+    }
+
+    Component.onCompleted: {
+        Stage.resize(width, height);
+        Router.start();
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantList>
+
+// Tells the navigator where each registered screen's view is. A screen whose view has not been
+// written yet is drawn by the scaffold page, which shows its id.
+class ScreenCatalog : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    // [{id, type, source}] for the 42 screens, in registration order.
+    Q_INVOKABLE [[nodiscard]] QVariantList screens() const;
+    [[nodiscard]] static QString sourceOf(const QString &type);
+};

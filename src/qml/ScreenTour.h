@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QQuickWindow;
+class Main;
+
+// Drives the running app to a named screen the way a visitor gets there, through Main's own events,
+// and writes a PNG of the window. Also the self-test: every registered screen shown once.
+class ScreenTour : public QObject
+{
+    Q_OBJECT
+public:
+    struct Step
+    {
+        QString from;
+        QString event;
+        QVariant payload;
+    };
+
+    ScreenTour(QQuickWindow *window, Main *main, QObject *parent = nullptr);
+
+    // The events that lead from the home screen to a screen; empty when the screen is shown directly.
+    [[nodiscard]] static QList<Step> stepsTo(const QString &screenId);
+
+    // Drives to the screen, waits settleMs, writes the PNG and emits finished(ok).
+    void capture(const QString &screenId, const QString &outFile, int settleMs);
+    // Shows every registered screen once; finished(false) if any QML warning was printed.
+    void selfTest();
+
+    // Counts warnings printed while it runs.
+    static void installWarningCounter();
+    [[nodiscard]] static int warningCount();
+
+signals:
+    void finished(bool ok);
+
+private:
+    void runSteps(QList<Step> steps, const std::function<void()> &done);
+    void selfTestStep();
+
+    QQuickWindow *m_window;
+    Main *m_main;
+    qsizetype m_selfTestIndex = 0;
+    int m_warningsBefore = 0;
+};

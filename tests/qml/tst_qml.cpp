@@ -1,0 +1,64 @@
+// The one Qt Quick Test runner: each tests/qml/tst_*.qml runs as its own ctest. Every test file gets
+// fresh storage, the packaged content of the source tree, and fails on any QML warning.
+#include "QmlTypes.h"
+#include "ScreenCatalog.h"
+#include "managers/Settings.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+Q_IMPORT_QML_PLUGIN(VendoloPlugin)
+
+namespace {
+int s_warnings = 0;
+QtMessageHandler s_previous = nullptr;
+
+void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        ++s_warnings;
+    if (s_previous)
+        s_previous(type, context, message);
+}
+} // namespace
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable()
+    {
+        Settings::Values v = Settings::defaults();
+        v.origin = QStringLiteral("http://127.0.0.1:9");
+        v.storageDir = m_storage.path();
+        v.packagedDir = QStringLiteral(VENDOLO_ASSETS_DIR);
+        Settings::set(v);
+        s_previous = qInstallMessageHandler(handler);
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
+    }
+    void cleanupTestCase()
+    {
+        if (s_warnings > 0) {
+            std::fprintf(stderr, "FAIL: %d warning(s) printed during the QML tests\n", s_warnings);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+
+private:
+    QTemporaryDir m_storage;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(vendolo_qml, Setup)
+
+#include "tst_qml.moc"

@@ -1,0 +1,227 @@
+#include "ContentServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServerRequest>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace {
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+QByteArray contentType(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("xml"))
+        return "application/xml";
+    if (suffix == QLatin1String("png"))
+        return "image/png";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "image/jpeg";
+    if (suffix == QLatin1String("svg"))
+        return "image/svg+xml";
+    if (suffix == QLatin1String("html") || suffix.isEmpty())
+        return "text/html; charset=utf-8";
+    return "application/octet-stream";
+}
+
+void writeResponse(QTcpSocket *socket, int status, const QByteArray &type, const QByteArray &body, bool head)
+{
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
+    out += "Content-Type: " + type + "\r\n";
+    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    out += "Connection: keep-alive\r\n\r\n";
+    if (!head)
+        out += body;
+    socket->write(out);
+}
+
+QByteArray xmlEscape(const QString &text)
+{
+    return text.toHtmlEscaped().toUtf8();
+}
+
+const char *const NEWSLETTER_FIELDS[] = {"nome", "giorno", "mese", "anno", "sesso",
+                                         "indirizzo", "citta", "cap", "email"};
+
+} // namespace
+
+ContentServer::ContentServer(const QString &contentRoot, QObject *parent)
+    : QAbstractHttpServer(parent)
+    , m_root(QFileInfo(contentRoot).canonicalFilePath())
+{
+}
+
+quint16 ContentServer::start(const QHostAddress &address, quint16 port)
+{
+    m_address = address;
+    m_port = listen(address, port);
+    return m_port;
+}
+
+QString ContentServer::origin() const
+{
+    const QString host = m_address == QHostAddress::LocalHost || m_address == QHostAddress::Any
+        ? QStringLiteral("127.0.0.1")
+        : m_address.toString();
+    return QStringLiteral("http://%1:%2").arg(host).arg(m_port);
+}
+
+void ContentServer::setFault(const QString &path, const Fault &fault)
+{
+    if (fault.kind == Fault::None)
+        m_faults.remove(path);
+    else
+        m_faults.insert(path, fault);
+}
+
+bool ContentServer::setFault(const QString &path, const QString &spec)
+{
+    Fault f;
+    bool ok = true;
+    if (spec == QLatin1String("drop")) {
+        f.kind = Fault::Drop;
+    } else if (spec == QLatin1String("malformed")) {
+        f.kind = Fault::Malformed;
+    } else if (spec.startsWith(QLatin1String("delay:"))) {
+        f.kind = Fault::Delay;
+        f.delayMs = spec.mid(6).toInt(&ok);
+    } else {
+        f.kind = Fault::Status;
+        f.status = spec.toInt(&ok);
+        ok = ok && f.status >= 100 && f.status <= 599;
+    }
+    if (ok)
+        setFault(path, f);
+    return ok;
+}
+
+void ContentServer::clearFaults()
+{
+    m_faults.clear();
+}
+
+QString ContentServer::fileFor(const QString &path) const
+{
+    // The decoded path, kept inside the content root whatever dots or links it holds.
+    const QString cleaned = QDir::cleanPath(QStringLiteral("/") + path);
+    const QFileInfo info(m_root + cleaned);
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty() || !info.isFile() || !canonical.startsWith(m_root + QLatin1Char('/')))
+        return QString();
+    return canonical;
+}
+
+bool ContentServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    Request r;
+    switch (request.method()) {
+    case QHttpServerRequest::Method::Get: r.method = "GET"; break;
+    case QHttpServerRequest::Method::Head: r.method = "HEAD"; break;
+    case QHttpServerRequest::Method::Post: r.method = "POST"; break;
+    default: r.method = "OTHER"; break;
+    }
+    r.path = request.url().path(QUrl::FullyDecoded);
+    r.body = request.body();
+    m_counts[r.path] += 1;
+    emit requested(QString::fromLatin1(r.method), r.path);
+
+    const Fault fault = m_faults.value(r.path);
+    switch (fault.kind) {
+    case Fault::None:
+        answer(r, socket);
+        break;
+    case Fault::Status:
+        writeResponse(socket, fault.status, "text/plain", reason(fault.status), r.method == "HEAD");
+        break;
+    case Fault::Drop:
+        socket->abort();
+        break;
+    case Fault::Malformed:
+        writeResponse(socket, 200, "application/xml", "<data><category><name>broken</categ", r.method == "HEAD");
+        break;
+    case Fault::Delay: {
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(fault.delayMs, this, [this, r, guard] {
+            if (guard)
+                answer(r, guard);
+        });
+        break;
+    }
+    }
+    return true;
+}
+
+void ContentServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
+{
+    writeResponse(socket, 404, "text/plain", "Not Found", false);
+}
+
+void ContentServer::answer(const Request &request, QTcpSocket *socket)
+{
+    const bool head = request.method == "HEAD";
+    if (request.path == QLatin1String("/app_mobile/newsletter_form.php")) {
+        if (request.method == "POST")
+            answerNewsletter(request, socket);
+        else
+            writeResponse(socket, 405, "text/plain", "Method Not Allowed", head);
+        return;
+    }
+    if (request.method != "GET" && !head) {
+        writeResponse(socket, 405, "text/plain", "Method Not Allowed", false);
+        return;
+    }
+    if (request.path == QLatin1String("/") || request.path.isEmpty()) {
+        writeResponse(socket, 200, "text/html; charset=utf-8",
+                      "<html><body><h1>Vendolo content server</h1></body></html>", head);
+        return;
+    }
+    const QString file = fileFor(request.path);
+    QFile f(file);
+    if (file.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        writeResponse(socket, 404, "text/plain", "Not Found", head);
+        return;
+    }
+    writeResponse(socket, 200, contentType(file), f.readAll(), head);
+}
+
+void ContentServer::answerNewsletter(const Request &request, QTcpSocket *socket)
+{
+    QByteArray body = request.body;
+    body.replace('+', ' ');
+    const QUrlQuery form(QString::fromUtf8(body));
+    m_lastForm = form.queryItems(QUrl::FullyDecoded);
+    QStringList missing;
+    for (const char *name : NEWSLETTER_FIELDS)
+        if (form.queryItemValue(QLatin1String(name), QUrl::FullyDecoded).isEmpty())
+            missing << QLatin1String(name);
+    QByteArray reply = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<response>";
+    if (!missing.isEmpty()) {
+        reply += "<result>failed</result><message>"
+            + xmlEscape(QStringLiteral("Dati mancanti / Missing data: ") + missing.join(QStringLiteral(", ")))
+            + "</message>";
+    } else {
+        reply += "<result>ok</result><message>"
+            + xmlEscape(QStringLiteral("Grazie! Iscrizione completata. / Thank you, you are subscribed."))
+            + "</message>";
+    }
+    reply += "</response>\n";
+    writeResponse(socket, 200, "application/xml; charset=utf-8", reply, false);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QHostAddress>
+#include <QString>
+
+class QTcpSocket;
+
+// A stand-in for the mall's web server: serves a content folder at the server's paths, answers
+// HEAD on the root and the newsletter POST, and can be told per path to fail in a chosen way.
+class ContentServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+public:
+    struct Fault
+    {
+        enum Kind { None, Status, Delay, Drop, Malformed } kind = None;
+        int status = 500;   // Status
+        int delayMs = 0;    // Delay: the normal answer after this long
+    };
+
+    explicit ContentServer(const QString &contentRoot, QObject *parent = nullptr);
+
+    // Binds to address:port (0 = a free port). Returns the port, or 0 on failure.
+    quint16 start(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
+    [[nodiscard]] QString origin() const;
+
+    void setFault(const QString &path, const Fault &fault);
+    void clearFaults();
+    // "500", "delay:3000", "drop", "malformed" for a path; false when the text is not one of them.
+    bool setFault(const QString &path, const QString &spec);
+
+    [[nodiscard]] int requestCount(const QString &path) const { return m_counts.value(path); }
+    [[nodiscard]] QList<QPair<QString, QString>> lastForm() const { return m_lastForm; }
+
+signals:
+    void requested(const QString &method, const QString &path);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Request
+    {
+        QByteArray method;
+        QString path;
+        QByteArray body;
+    };
+    void answer(const Request &request, QTcpSocket *socket);
+    void answerNewsletter(const Request &request, QTcpSocket *socket);
+    [[nodiscard]] QString fileFor(const QString &path) const;
+
+    QString m_root;
+    quint16 m_port = 0;
+    QHostAddress m_address;
+    QHash<QString, Fault> m_faults;
+    QHash<QString, int> m_counts;
+    QList<QPair<QString, QString>> m_lastForm;
+};

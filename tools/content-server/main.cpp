@@ -1,0 +1,44 @@
+#include "ContentServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+// vendolo-content-server --root DIR [--port N] [--bind ADDRESS] [--fault PATH=SPEC ...]
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vendolo dev content server"));
+    parser.addHelpOption();
+    const QCommandLineOption root(QStringLiteral("root"), QStringLiteral("Content folder."), QStringLiteral("dir"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (0 = any free)."),
+                                  QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption bind(QStringLiteral("bind"), QStringLiteral("Address to bind."),
+                                  QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption fault(QStringLiteral("fault"),
+                                   QStringLiteral("PATH=SPEC, SPEC one of: a status code, delay:MS, drop, malformed."),
+                                   QStringLiteral("rule"));
+    parser.addOptions({root, port, bind, fault});
+    parser.process(app);
+    if (!parser.isSet(root)) {
+        std::fprintf(stderr, "--root is required\n");
+        return 2;
+    }
+    ContentServer server(parser.value(root));
+    for (const QString &rule : parser.values(fault)) {
+        const qsizetype eq = rule.indexOf(QLatin1Char('='));
+        if (eq <= 0 || !server.setFault(rule.left(eq), rule.mid(eq + 1))) {
+            std::fprintf(stderr, "bad --fault %s\n", qPrintable(rule));
+            return 2;
+        }
+    }
+    if (server.start(QHostAddress(parser.value(bind)), parser.value(port).toUShort()) == 0) {
+        std::fprintf(stderr, "cannot listen on %s:%s\n", qPrintable(parser.value(bind)), qPrintable(parser.value(port)));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(server.origin()));
+    std::fflush(stdout);
+    return app.exec();
+}
