@@ -51,7 +51,9 @@ int main(int argc, char *argv[])
                                         QStringLiteral("ms"), QStringLiteral("1500"));
     const QCommandLineOption selfTestOption(QStringLiteral("self-test"),
                                             QStringLiteral("Show every screen once; fail on any QML warning."));
-    parser.addOptions({sizeOption, tourOption, outOption, languageOption, waitOption, selfTestOption});
+    const QCommandLineOption firstFrameOption(QStringLiteral("quit-after-first-frame"),
+                                              QStringLiteral("Quit once the first frame is drawn (start-up timing)."));
+    parser.addOptions({sizeOption, tourOption, outOption, languageOption, waitOption, selfTestOption, firstFrameOption});
     parser.process(app);
 
     // The tour and the self-test run in a storage directory of their own unless one is given.
@@ -99,6 +101,8 @@ int main(int argc, char *argv[])
     if (view.status() != QQuickView::Ready)
         return 1;
     view.show();
+    if (parser.isSet(firstFrameOption))
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
     ScreenTour tour(&view, &main);
     int result = 0;

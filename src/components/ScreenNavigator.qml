@@ -16,7 +16,8 @@ Item {
     // Raised by the shown screens, with the id of the screen that raised it.
     signal screenEvent(string screenId, string name, var payload)
 
-    clip: true
+    // Clipped only while sliding, so that a screen may draw over the header above it.
+    clip: sliding
 
     function loaderFor(id: string): ScreenSlot {
         for (let i = 0; i < pages.count; ++i) {
