@@ -1,0 +1,110 @@
+// The shell's rules: size classes, header and flag geometry, the menu's tiles and the picture fit.
+#include "components/PictureFit.h"
+#include "components/ShellGeometry.h"
+#include "screens/MenuItems.h"
+#include "themes/SizeClass.h"
+
+#include <QTest>
+
+class TestShellRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sizeClasses_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("header");
+        QTest::newRow("320") << 320.0 << int(SizeClass::Small) << 60;
+        QTest::newRow("479") << 479.0 << int(SizeClass::Small) << 60;
+        QTest::newRow("480") << 480.0 << int(SizeClass::Medium) << 100;
+        QTest::newRow("900") << 900.0 << int(SizeClass::Medium) << 100;
+        QTest::newRow("901") << 901.0 << int(SizeClass::Large) << 150;
+    }
+    void sizeClasses()
+    {
+        QFETCH(qreal, width);
+        QFETCH(int, expected);
+        QFETCH(int, header);
+        QCOMPARE(int(SizeClass::of(width)), expected);
+        QCOMPARE(SizeClass::headerHeight(SizeClass::of(width)), header);
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("logo");
+        QTest::addColumn<QRectF>("toggle");
+        QTest::newRow("320") << 320.0 << 60.0 << QRectF(240, 10, 60, 40);
+        QTest::newRow("720") << 720.0 << 80.0 << QRectF(610, 5, 90, 70);
+        QTest::newRow("960") << 960.0 << 150.0 << QRectF(810, 15, 130, 120);
+    }
+    void header()
+    {
+        QFETCH(qreal, width);
+        QFETCH(qreal, logo);
+        QFETCH(QRectF, toggle);
+        const SizeClass::Class c = SizeClass::of(width);
+        const qreal h = ShellGeometry::logoHeight(c, 80);
+        QCOMPARE(h, logo);
+        QCOMPARE(ShellGeometry::toggleRect(c, width, h), toggle);
+    }
+
+    void flags_data()
+    {
+        QTest::addColumn<QSizeF>("stage");
+        QTest::addColumn<QRectF>("ita");
+        QTest::addColumn<QRectF>("eng");
+        const QSizeF skin(200, 140);
+        QTest::newRow("320") << QSizeF(320, 480) << QRectF(40, 355, 100, 65) << QRectF(180, 355, 100, 65);
+        QTest::newRow("720") << QSizeF(720, 1280) << QRectF(60, 1040, 200, 140) << QRectF(460, 1040, 200, 140);
+        QTest::newRow("1080") << QSizeF(1080, 1920) << QRectF(150, 1470, 300, 200) << QRectF(630, 1470, 300, 200);
+    }
+    void flags()
+    {
+        QFETCH(QSizeF, stage);
+        QFETCH(QRectF, ita);
+        QFETCH(QRectF, eng);
+        const SizeClass::Class c = SizeClass::of(stage.width());
+        QCOMPARE(ShellGeometry::flagRect(c, stage, QSizeF(200, 140), true), ita);
+        QCOMPARE(ShellGeometry::flagRect(c, stage, QSizeF(200, 140), false), eng);
+    }
+
+    void menuTiles()
+    {
+        const auto ita = MenuItems::items(QStringLiteral("ita"));
+        const auto eng = MenuItems::items(QStringLiteral("eng"));
+        const auto other = MenuItems::items(QStringLiteral("deu"));
+        QCOMPARE(ita.size(), 13);
+        QCOMPARE(ita.at(0).label, QStringLiteral("NOTIZIE"));
+        QCOMPARE(eng.at(0).label, QStringLiteral("NEWS"));
+        QCOMPARE(ita.at(7).label, QStringLiteral("COME ARRIVARE"));
+        QCOMPARE(eng.at(11).label, QStringLiteral("GIFT IDEAS"));
+        QCOMPARE(other.at(1).label, QStringLiteral("STORES")); // anything but "ita" reads as English
+        QCOMPARE(ita.last().id, QStringLiteral("Ticket"));
+        QVERIFY(ita.last().label.isEmpty() && ita.last().texture.isEmpty());
+        for (int i = 0; i < 13; ++i)
+            QCOMPARE(ita.at(i).id, eng.at(i).id);
+    }
+
+    void pictureFit_data()
+    {
+        QTest::addColumn<QSizeF>("picture");
+        QTest::addColumn<QSizeF>("frame");
+        QTest::addColumn<QRectF>("expected");
+        QTest::newRow("portrait fills the height") << QSizeF(600, 900) << QSizeF(278, 300) << QRectF(39, 0, 200, 300);
+        QTest::newRow("landscape fills the width") << QSizeF(800, 400) << QSizeF(278, 300) << QRectF(0, 80.5, 278, 139);
+        QTest::newRow("tall portrait limited by width") << QSizeF(100, 120) << QSizeF(200, 600) << QRectF(0, 180, 200, 240);
+        QTest::newRow("empty") << QSizeF() << QSizeF(278, 300) << QRectF();
+    }
+    void pictureFit()
+    {
+        QFETCH(QSizeF, picture);
+        QFETCH(QSizeF, frame);
+        QFETCH(QRectF, expected);
+        QCOMPARE(PictureFit::fit(picture, frame), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShellRules)
+#include "tst_shell_rules.moc"
