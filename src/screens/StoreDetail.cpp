@@ -1,6 +1,7 @@
 #include "StoreDetail.h"
 
 #include "DirectoryRules.h"
+#include "managers/ContentElement.h"
 #include "managers/Paths.h"
 #include "managers/Settings.h"
 
@@ -20,6 +21,17 @@ void StoreDetail::show(const QVariant &record, const QString &language, bool onl
     m_logoSource = pictureSourceOf(field(record, QStringLiteral("logo")), online);
     m_pictureSource = pictureSourceOf(firstImage(record), online);
     emit changed();
+}
+
+void StoreDetail::showFound(const QVariant &record, const QString &unitCode, const QString &language,
+                            bool online)
+{
+    const bool none = !record.isValid() || record.isNull()
+        || (record.metaType() == QMetaType::fromType<ContentElement>() && record.value<ContentElement>().isNull());
+    if (none)
+        showNextOpening(unitCode, language);
+    else
+        show(record, language, online);
 }
 
 void StoreDetail::showNextOpening(const QString &unitCode, const QString &language)

@@ -34,6 +34,10 @@ public:
     [[nodiscard]] QUrl pictureSource() const { return m_pictureSource; }
     [[nodiscard]] QString code() const { return m_code; }
 
+    // What a floor plan's unit shows: the record found at its code, or "Next Opening" when the
+    // lookup found none (a null or missing record).
+    Q_INVOKABLE void showFound(const QVariant &record, const QString &unitCode, const QString &language,
+                               bool online);
     // Shows a record in a language, with the picture sources for the device online or offline.
     Q_INVOKABLE void show(const QVariant &record, const QString &language, bool online);
     // A unit that no record holds: "Prossima Apertura" / "Next Opening" and nothing else; the map

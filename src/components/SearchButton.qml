@@ -1,0 +1,5 @@
+import QtQuick.Controls
+
+// The search button of the category screens.
+Button {
+}

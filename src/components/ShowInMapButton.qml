@@ -1,0 +1,5 @@
+import QtQuick.Controls
+
+// The map button of the detail screens.
+Button {
+}

@@ -1,0 +1,10 @@
+import Vendolo
+
+// The stores and restaurants of one category, to find one on the plan.
+DirectoryPickerScreen {
+    listsCategories: false
+    titleIta: "CERCA UN NEGOZIO SULLA MAPPA"
+    titleEng: "SEARCH FOR A STORE ON MAP"
+    promptIta: "Seleziona un negozio"
+    promptEng: "Select a store"
+}
