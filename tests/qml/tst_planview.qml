@@ -18,8 +18,7 @@ TestCase {
             id: view
 
             property int taps: 0
-            readonly property Item plan: plan
-            readonly property Item target: target
+            property int clicks: 0
 
             width: test.width
             height: test.height
@@ -39,6 +38,18 @@ TestCase {
                 opacity: 0
                 TapHandler {
                     onTapped: view.taps += 1
+                }
+            }
+            // The same, as an item that grabs the touch on press.
+            Rectangle {
+                x: 200
+                y: 100
+                width: 24
+                height: 24
+                opacity: 0
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: view.clicks += 1
                 }
             }
         }
@@ -191,28 +202,42 @@ TestCase {
         comparePoint(drawnAt(view, 0, 0), Qt.point(0, 100), "at rest");
     }
 
-    function test_tapsReachThePlansItems() {
+    function test_tapsReachThePlansItems_data() {
+        return [
+            { tag: "tap handler", x: 112, counter: "taps" },
+            { tag: "mouse area", x: 212, counter: "clicks" }
+        ];
+    }
+    function test_tapsReachThePlansItems(data) {
         const view = makeView(PlanViewport.Floor);
         const seq = touchEvent(view);
-        seq.press(0, view, 112, 212).commit();
-        seq.release(0, view, 112, 212).commit();
-        compare(view.taps, 1);
-        mouseClick(view, 112, 212);
-        compare(view.taps, 2);
+        seq.press(0, view, data.x, 212).commit();
+        seq.release(0, view, data.x, 212).commit();
+        compare(view[data.counter], 1);
+        mouseClick(view, data.x, 212);
+        compare(view[data.counter], 2);
         // Zoomed, the target is where it is drawn now, and still takes the tap...
-        view.viewport.zoom(PlanViewport.Begin, 2, 2, Qt.point(0, 100));
-        const at = drawnAt(view, 112, 112);
-        comparePoint(at, Qt.point(224, 324), "target centre");
+        view.viewport.zoom(PlanViewport.Begin, 2, 2, Qt.point(200, 100));
+        const at = drawnAt(view, data.x, 112);
+        comparePoint(at, Qt.point(2 * data.x - 200, 324), "target centre");
         seq.press(0, view, at.x, at.y).commit();
         seq.release(0, view, at.x, at.y).commit();
-        compare(view.taps, 3);
-        // ...but a pan that starts on it is a pan, not a tap.
+        compare(view[data.counter], 3);
+        // ...but a pan that starts on it is a pan, not a tap...
         const before = view.viewport.x;
         seq.press(0, view, at.x, at.y).commit();
         for (let i = 1; i <= 6; ++i)
-            seq.move(0, view, at.x - 10 * i, at.y).commit();
-        seq.release(0, view, at.x - 60, at.y).commit();
-        compare(view.taps, 3);
-        compare(view.viewport.x, before - 60);
+            seq.move(0, view, at.x + 10 * i, at.y).commit();
+        seq.release(0, view, at.x + 60, at.y).commit();
+        compare(view[data.counter], 3);
+        compare(view.viewport.x, before + 60);
+        // ...and a pinch with a finger on it zooms.
+        const moved = drawnAt(view, data.x, 112);
+        const scale = view.viewport.scaleX;
+        const centre = Qt.point(moved.x + 40, moved.y);
+        const pinch = pinchTo(view, centre, 80, 140, 8, null);
+        lift(view, pinch, centre);
+        verify(view.viewport.scaleX > scale, "scale " + view.viewport.scaleX);
+        compare(view[data.counter], 3);
     }
 }
