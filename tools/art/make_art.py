@@ -5,7 +5,7 @@
 
 Writes src/graphics/icons/*.svg (textures, menu icons, the escalator marker, the map of the
 surroundings), src/graphics/spinner/{standard,dark}/*.svg (the loading spinner's frames),
-src/graphics/art/*.svg (sources of the two full-screen pictures) and renders those two to
+tools/art/pictures/*.svg (sources of the two full-screen pictures) and renders those two to
 assets/remote/images/. Texts are turned into outlines with `svgtool textpath` from the app's
 embedded fonts, so no SVG depends on an installed font. The output is committed; run this again
 after changing a drawing.
@@ -23,7 +23,7 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ICONS = os.path.join(ROOT, 'src', 'graphics', 'icons')
 SPINNER = os.path.join(ROOT, 'src', 'graphics', 'spinner')
-ART = os.path.join(ROOT, 'src', 'graphics', 'art')
+ART = os.path.join(ROOT, 'tools', 'art', 'pictures')
 IMAGES = os.path.join(ROOT, 'assets', 'remote', 'images')
 FONT_CONDENSED = os.path.join(ROOT, 'src', 'themes', 'fonts', 'RobotoCondensed-Bold.ttf')
 FONT_SANS = os.path.join(ROOT, 'src', 'themes', 'fonts', 'OpenSans-Bold.ttf')
@@ -144,7 +144,7 @@ GLYPHS = {
     'newsletter': '<rect x="9.5" y="13.5" width="29" height="21" rx="3.5"/><path d="M11.5 16.5 24 26l12.5-9.5"/>',
     'gift': '<rect x="10.5" y="20" width="27" height="7.5" rx="2"/><path d="M13 27.5V36a2 2 0 0 0 2 2h18a2 2 0 0 0'
             ' 2-2v-8.5M24 20v18"/><path d="M24 20c-1.5-5-8-8-9-4-.7 3 4.5 4 9 4 4.5 0 9.7-1 9-4-1-4-7.5-1-9 4Z"/>',
-    'card': '<rect x="8.5" y="13" width="31" height="22" rx="3.5"/><path d="M8.5 19.5h31" stroke-width="3.4"/>'
+    'card': '<rect x="8.5" y="13" width="31" height="22" rx="3.5"/><path d="M9.75 19.5h28.5" stroke-width="3.4" stroke-linecap="butt"/>'
             '<path d="M13.5 29.5h9"/><polygon fill="{c}" stroke-width="1.2" points="'
             + star_points(32, 28.3, 3.8, 1.7) + '"/>',
     'ticket': '<path d="M13.5 9.5h21v29l-3.5-2.2-3.5 2.2-3.5-2.2-3.5 2.2-3.5-2.2-3.5 2.2Z"/>'
@@ -307,8 +307,8 @@ def toggle(kind, code, w, h):
     for p, c in flag_pieces(kind, cx - fr * 1.5, cy - fr, fr * 3, fr * 2):
         body += poly(clip_polygon(p, circle), c)
     body += f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(fr)}" fill="none" stroke="{INK}" stroke-opacity="0.15"/>'
-    size = 21
-    body += text(code, (cx + fr + w - 8) / 2 + 1, h / 2 + text_height(code, size) / 2, size, INK, spacing=0.5)
+    size = 19
+    body += text(code, (cx + fr + 3 + w - 8) / 2, h / 2 + text_height(code, size) / 2, size, INK, spacing=0.5)
     return svg(w, h, body)
 
 
