@@ -227,7 +227,8 @@ def clip_polygon(poly, clip):
 
 
 def rounded_rect_polygon(x, y, w, h, r, steps=8):
-    """Counter-clockwise in SVG's y-down frame means clockwise on screen; orientation as `inside` wants."""
+    """A rounded rectangle as a convex polygon, its corners walked by increasing angle (clockwise on
+    screen), the orientation `clip_polygon` expects."""
     pts = []
     corners = [(x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180), (x + w - r, y + r, 270)]
     for cx, cy, a0 in corners:
