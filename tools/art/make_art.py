@@ -556,7 +556,7 @@ def geomap(w, h):
                 f'stroke-linejoin="round" {extra}/>')
 
     streets = ['M0 300H745', 'M560 250V609', 'M600 170V520', 'M600 340H745', 'M600 430H745',
-               'M80 300V560', 'M300 160V300']
+               'M80 300V560', 'M300 160V300', 'M320 300V346', 'M530 440H560']
     def edge_cap(d):
         # Streets that leave the picture end square at its edge; the others end round.
         return 'butt' if d.startswith('M0 ') or d.endswith(('H745', 'V609')) else 'round'
@@ -583,9 +583,6 @@ def geomap(w, h):
     b.append(f'<g transform="translate(452 150)"><rect width="54" height="36" rx="7" fill="#2E7D4F" stroke="{WHITE}" '
              f'stroke-width="2.5"/><path d="M16 28V16l12-9M28 7h-8M28 7v8M36 28V8" fill="none" stroke="{WHITE}" '
              f'stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"/></g>')
-    # Access road into the site.
-    b.append(stroke('M320 300V346', 16, casing) + stroke('M320 300V346', 12, road))
-    b.append(stroke('M540 440H560', 14, casing) + stroke('M520 440H560', 10, road))
     # Parking lots.
 
     def lot(x, y, lw, lh, label_x, label_y):
@@ -611,7 +608,7 @@ def geomap(w, h):
     b.append(mark(296, 382, 60, WHITE, RED))
     b.append(text('Vendolo', 326, 494, 34, WHITE, font=FONT_SANS, spacing=-0.5))
     # Location pin above the mall.
-    b.append(f'<g transform="translate(412 322)"><path d="M0 0c-11-14-18-22-18-32a18 18 0 0 1 36 0C18-22 11-14 0 0Z" '
+    b.append(f'<g transform="translate(420 372)"><path d="M0 0c-11-14-18-22-18-32a18 18 0 0 1 36 0C18-22 11-14 0 0Z" '
              f'fill="{INK}"/><circle cx="0" cy="-32" r="7" fill="{WHITE}"/></g>')
     # North arrow.
     b.append(f'<g transform="translate(700 540)"><circle r="26" fill="{WHITE}" stroke="{casing}" stroke-width="2"/>'
