@@ -34,5 +34,5 @@ signals:
 
 private:
     QString m_kind;
-    bool m_finding = false;
+    int m_lookups = 0; // findShop calls not yet answered
 };

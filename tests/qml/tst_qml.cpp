@@ -1,5 +1,6 @@
 // The one Qt Quick Test runner: each tests/qml/tst_*.qml runs as its own ctest. Every test file gets
 // fresh storage, the packaged content of the source tree, and fails on any QML warning.
+#include "QmlTestContent.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "managers/Settings.h"
@@ -45,6 +46,7 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
+        engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
     }
     void cleanupTestCase()
     {
@@ -57,6 +59,7 @@ public slots:
 
 private:
     QTemporaryDir m_storage;
+    QmlTestContent m_content;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vendolo_qml, Setup)
