@@ -91,9 +91,8 @@ QUrl ImageRule::source(const QString &address, Kind kind, bool online)
         // Only web addresses are loaded as given: a document must not point the app at a local file.
         if (!isWebAddress(trimmedAddress))
             return {};
-        if (kind == Kind::Store)
-            return QUrl(encodeUri(trimmedAddress), QUrl::StrictMode);
-        return QUrl(trimmedAddress);
+        const QUrl url = kind == Kind::Store ? QUrl(encodeUri(trimmedAddress), QUrl::StrictMode) : QUrl(trimmedAddress);
+        return url.isValid() ? url : QUrl();
     }
     // Store pictures: encoded first, cut second; the packaged path is the encoded one, which the
     // loader decodes, so both forms meet at the same file.
