@@ -2,6 +2,7 @@
 #include "QmlTypes.h"
 #include "ScreenTour.h"
 #include "Vendolo.h"
+#include "managers/DataManager.h"
 #include "managers/KeyValueStore.h"
 #include "managers/SessionManager.h"
 #include "managers/Settings.h"
@@ -84,6 +85,9 @@ int main(int argc, char *argv[])
     QObject::connect(&main, &Main::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &vendolo, &Vendolo::applicationStateChanged);
     vendolo.startUp();
+    // The promotional link, once per launch; scripted runs never open a browser.
+    if (!scripted)
+        DataManager::instance()->openStartupLink();
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
