@@ -1,6 +1,5 @@
 #include "DirectoryFeed.h"
 
-#if __has_include("managers/DataManager.h")
 #include "managers/DataManager.h"
 
 namespace {
@@ -83,23 +82,3 @@ void DirectoryFeed::findShop(const QString &code)
     ++m_lookups;
     DataManager::instance()->findShop(code);
 }
-#else
-// Built before the content feeds exist: nothing loads.
-DirectoryFeed::DirectoryFeed(QObject *parent)
-    : QObject(parent)
-{
-}
-void DirectoryFeed::setKind(const QString &kind)
-{
-    if (m_kind == kind)
-        return;
-    m_kind = kind;
-    emit kindChanged();
-}
-QVariantList DirectoryFeed::records() const
-{
-    return {};
-}
-void DirectoryFeed::request() {}
-void DirectoryFeed::findShop(const QString &) {}
-#endif

@@ -2,10 +2,7 @@
 
 #include "DirectoryRules.h"
 #include "managers/ContentElement.h"
-#include "managers/Paths.h"
-#include "managers/Settings.h"
-
-#include <QDir>
+#include "managers/ImageRule.h"
 
 using namespace DirectoryRules;
 
@@ -50,22 +47,5 @@ void StoreDetail::showNextOpening(const QString &unitCode, const QString &langua
 
 QUrl StoreDetail::pictureSourceOf(const QString &address, bool online)
 {
-    if (address.isEmpty())
-        return {};
-    // The whole URI's standard encoding: spaces and non-ASCII characters become %XX, reserved
-    // characters stay.
-    const QByteArray encoded = QUrl(address, QUrl::TolerantMode).toEncoded();
-    if (online)
-        return QUrl::fromEncoded(encoded, QUrl::StrictMode);
-    const QByteArray origin = QUrl(Settings::origin()).toEncoded();
-    if (!encoded.startsWith(origin + '/'))
-        return {};
-    const QByteArray path = encoded.mid(origin.size());
-    const QUrl local = QUrl::fromEncoded(
-        QUrl::fromLocalFile(Settings::packagedPath(Paths::LOCAL)).toEncoded() + path, QUrl::StrictMode);
-    // A path that climbs out of the packaged pictures is not a packaged picture.
-    const QString root = QDir::cleanPath(Settings::packagedPath(Paths::LOCAL)) + QLatin1Char('/');
-    if (!local.isLocalFile() || !QDir::cleanPath(local.toLocalFile()).startsWith(root))
-        return {};
-    return local;
+    return ImageRule::source(address, ImageRule::Kind::Store, online);
 }

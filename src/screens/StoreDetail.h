@@ -44,9 +44,8 @@ public:
     // button then leads to the unit's own place.
     Q_INVOKABLE void showNextOpening(const QString &unitCode, const QString &language);
 
-    // Where a store picture or logo is loaded from: its URI-encoded address online; offline the
-    // packaged "local" copy at the encoded address's path. Empty for an empty address, and
-    // offline for an address that is not on the content server.
+    // Where a store picture or logo is loaded from (the store picture rule): empty when there is
+    // nothing to load.
     [[nodiscard]] static QUrl pictureSourceOf(const QString &address, bool online);
 
 signals:

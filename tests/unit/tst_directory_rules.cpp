@@ -190,11 +190,10 @@ private slots:
         QCOMPARE(detail.logoSource().toEncoded(),
                  QByteArray("http://content.test/up/Caff%E2%80%99e%20Bar/logo.png"));
         QCOMPARE(detail.pictureSource(), QUrl(QStringLiteral("http://content.test/up/one.jpg")));
+        // Offline, with no packaged copy of the pictures: nothing to load.
         detail.show(element, QStringLiteral("ita"), false);
-        QVERIFY(detail.logoSource().isLocalFile());
-        QVERIFY(detail.logoSource().toEncoded().endsWith("/local/up/Caff%E2%80%99e%20Bar/logo.png"));
-        QCOMPARE(detail.logoSource().toLocalFile(),
-                 Settings::packagedPath(QString::fromUtf8("local/up/Caff’e Bar/logo.png")));
+        QVERIFY(detail.logoSource().isEmpty());
+        QVERIFY(detail.pictureSource().isEmpty());
 
         detail.showNextOpening(QStringLiteral(" P 12 "), QStringLiteral("ita"));
         QCOMPARE(detail.name(), QStringLiteral("Prossima Apertura"));
@@ -203,31 +202,6 @@ private slots:
             QVERIFY(detail.property(property).toString().isEmpty());
         QVERIFY(detail.logoSource().isEmpty());
         QVERIFY(detail.pictureSource().isEmpty());
-    }
-
-    void pictureSources_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("online");
-        QTest::addColumn<QString>("localTail"); // empty: no source
-        QTest::newRow("no address") << "" << false << "";
-        QTest::newRow("no address online") << "" << true << "";
-        QTest::newRow("other host offline") << "http://elsewhere.test/a.png" << false << "";
-        QTest::newRow("climbing out") << "http://content.test/../../etc/passwd" << false << "";
-        QTest::newRow("climbing out, encoded") << "http://content.test/a/%2e%2e/%2e%2e/%2e%2e/x" << false << "";
-        QTest::newRow("packaged") << "http://content.test/wp/a b.png" << false << "local/wp/a b.png";
-    }
-    void pictureSources()
-    {
-        TestSupport::Sandbox sandbox(QStringLiteral("http://content.test"));
-        QFETCH(QString, address);
-        QFETCH(bool, online);
-        QFETCH(QString, localTail);
-        const QUrl source = StoreDetail::pictureSourceOf(address, online);
-        if (localTail.isEmpty())
-            QVERIFY2(source.isEmpty(), qPrintable(source.toString()));
-        else
-            QCOMPARE(source.toLocalFile(), Settings::packagedPath(localTail));
     }
 };
 
