@@ -69,7 +69,8 @@ int main(int argc, char *argv[])
         settingArgs << QStringLiteral("--storage-dir") << scratch->path();
     }
     Settings::load(settingArgs);
-    if (parser.isSet(languageOption))
+    // The language screen is seen only while no language is stored, so a tour to it stores none.
+    if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
         KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
 
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))

@@ -1,9 +1,12 @@
 // The one Qt Quick Test runner: each tests/qml/tst_*.qml runs as its own ctest. Every test file gets
-// fresh storage, the packaged content of the source tree, and fails on any QML warning.
+// fresh storage, the packaged content of the source tree (or its own, from fixtures/qml/<file name>/),
+// and fails on any QML warning.
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "managers/Settings.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -38,6 +41,14 @@ public slots:
         v.origin = QStringLiteral("http://127.0.0.1:9");
         v.storageDir = m_storage.path();
         v.packagedDir = QStringLiteral(VENDOLO_ASSETS_DIR);
+        // A test file may bring its own packaged content: fixtures/qml/<test file name>/.
+        const QStringList args = QCoreApplication::arguments();
+        const qsizetype input = args.indexOf(QStringLiteral("-input"));
+        if (input >= 0 && input + 1 < args.size()) {
+            const QString own = QStringLiteral(VENDOLO_FIXTURES_DIR "/qml/") + QFileInfo(args.at(input + 1)).baseName();
+            if (QFileInfo(own).isDir())
+                v.packagedDir = own;
+        }
         Settings::set(v);
         s_previous = qInstallMessageHandler(handler);
     }
