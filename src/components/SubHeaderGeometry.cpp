@@ -29,7 +29,8 @@ SubHeaderGeometry SubHeaderGeometry::compute(SizeClass::Class c, const QSizeF &h
         titlePos.rx() -= 20;
     titlePos.rx() += 40;
 
-    QPointF subPos((w - subTitle.width()) / 2, h - subTitle.height());
+    const QSizeF sub = hasSubTitle && subTitle.isValid() ? subTitle : QSizeF(0, 0);
+    QPointF subPos((w - sub.width()) / 2, h - sub.height());
     if (c == SizeClass::Large) {
         iconPos.ry() -= 10;
         titlePos.ry() -= 10;
@@ -39,6 +40,6 @@ SubHeaderGeometry SubHeaderGeometry::compute(SizeClass::Class c, const QSizeF &h
     SubHeaderGeometry g;
     g.icon = QRectF(iconPos, icon);
     g.title = QRectF(titlePos, title);
-    g.subTitle = QRectF(subPos, hasSubTitle ? subTitle : QSizeF());
+    g.subTitle = QRectF(subPos, sub);
     return g;
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcTextures, "vendolo.textures")
 
 namespace {
@@ -116,7 +118,9 @@ QStringList Textures::spinnerFrames(const QString &look)
     const QDir dir(s_root + QStringLiteral("/spinner/") + look);
     QString prefix = fileName(SPINNER_FRAME_PREFIX);
     prefix.chop(4); // ".svg"
-    const QStringList files = dir.entryList({prefix + QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    QStringList files = dir.entryList({prefix + QStringLiteral("*.svg")}, QDir::Files);
+    // Plain code-unit order of the names, as the frames were numbered, not a "natural" order.
+    std::sort(files.begin(), files.end());
     QStringList frames;
     for (const QString &f : files)
         frames << urlOfPath(dir.filePath(f));

@@ -205,14 +205,14 @@ bool MallTheme::loadFonts(const QString &directory)
         if (!loaded.contains(file)) {
             const int id = QFontDatabase::addApplicationFont(QDir(directory).filePath(file));
             const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-            if (families.isEmpty()) {
+            if (families.isEmpty())
                 qCWarning(lcTheme) << "cannot load font" << QDir(directory).filePath(file);
-                ok = false;
-                continue;
-            }
-            loaded.insert(file, families.first());
+            loaded.insert(file, families.value(0));
         }
-        m_families.insert(*f.themeFamily, loaded.value(file));
+        if (loaded.value(file).isEmpty())
+            ok = false;
+        else
+            m_families.insert(*f.themeFamily, loaded.value(file));
     }
     if (ok != m_fontsLoaded) {
         m_fontsLoaded = ok;
