@@ -249,15 +249,16 @@ private slots:
             QSKIP("src/graphics/icons holds no art yet: the app's pictures have not been added to this tree");
         Textures::setRoot(art);
 
-        QSet<QString> names(Textures::themeTextures().cbegin(), Textures::themeTextures().cend());
+        const QStringList theme = Textures::themeTextures();
+        QSet<QString> names(theme.cbegin(), theme.cend());
         for (const QString &icon : Icons::names())
             names << Icons::texture(icon);
         for (const MenuItems::Item &item : MenuItems::items(QStringLiteral("ita")))
             if (!item.texture.isEmpty())
                 names << item.texture;
-        const MallTheme *theme = MallTheme::instance();
-        for (const QString &c : theme->classNames()) {
-            const ClassStyle s = theme->style(c);
+        const MallTheme *mallTheme = MallTheme::instance();
+        for (const QString &c : mallTheme->classNames()) {
+            const ClassStyle s = mallTheme->style(c);
             for (const QString &t : {s.skin, s.icon, s.background})
                 if (!t.isEmpty() && t != ClassStyle::SOLID)
                     names << t;
@@ -269,7 +270,7 @@ private slots:
             if (!Textures::size(n).isValid())
                 missing << n;
         missing.sort();
-        QCOMPARE(missing, QStringList());
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no art for: ") + missing.join(QStringLiteral(", "))));
 
         const QList<QPair<QString, QSizeF>> sizes = {
             {QStringLiteral("geomap"), {745, 609}},           {QStringLiteral("gift-home-button"), {298, 202}},
