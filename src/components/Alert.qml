@@ -25,6 +25,7 @@ Item {
         alert.destroy();
     }
 
+    objectName: "alert"
     anchors.fill: parent
     z: 1000
 
@@ -53,6 +54,7 @@ Item {
 
         Rectangle {
             id: panel
+            objectName: "panel"
             x: alert.geometry.panelX
             y: alert.geometry.panelY
             width: alert.geometry.panelWidth
@@ -72,9 +74,11 @@ Item {
             color: "#202024"
             wrapMode: Text.Wrap
             verticalAlignment: Text.AlignVCenter
-            // A message too long for the space above the button is drawn smaller rather than under it.
+            // A message too long for the space above the button is drawn smaller rather than under it,
+            // and never past that space.
             fontSizeMode: Text.Fit
             minimumPixelSize: 8
+            clip: true
         }
 
         PlainButton {

@@ -75,6 +75,8 @@ QString Textures::urlOfPath(const QString &path)
 
 QUrl Textures::url(const QString &texture)
 {
+    if (texture.isEmpty())
+        return {};
     if (!exists(texture)) {
         qCDebug(lcTextures) << "no picture for texture" << texture;
         return {};

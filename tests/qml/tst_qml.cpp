@@ -3,7 +3,9 @@
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "managers/Settings.h"
+#include "themes/MallTheme.h"
 
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -39,12 +41,14 @@ public slots:
         v.storageDir = m_storage.path();
         v.packagedDir = QStringLiteral(VENDOLO_ASSETS_DIR);
         Settings::set(v);
+        MallTheme::instance()->start(QGuiApplication::primaryScreen());
         s_previous = qInstallMessageHandler(handler);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
+        engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
     }
     void cleanupTestCase()
     {
