@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcTextures, "vendolo.textures")
+Q_LOGGING_CATEGORY(lcTextures, "vendolo.textures", QtInfoMsg)
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-Q_LOGGING_CATEGORY(lcTheme, "vendolo.theme")
+Q_LOGGING_CATEGORY(lcTheme, "vendolo.theme", QtInfoMsg)
 
 namespace {
 
