@@ -6,6 +6,7 @@
 #include "managers/KeyValueStore.h"
 #include "managers/SessionManager.h"
 #include "managers/Settings.h"
+#include "themes/MallTheme.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -77,6 +78,8 @@ int main(int argc, char *argv[])
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (scripted)
         ScreenTour::installWarningCounter();
+
+    MallTheme::instance()->start(QGuiApplication::primaryScreen());
 
     Vendolo vendolo;
     Vendolo::setInstance(&vendolo);

@@ -2,14 +2,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vendolo
 
-// The top header: the mall's logo at the left, the language toggle at the right (only the button
-// that offers the other language is shown), and the slot where Main puts the back and menu buttons,
-// which lie over the toggle.
+// The top header: a solid bar with the mall's logo at the left, the language toggle at the right
+// (only the button that offers the other language is shown) and the slot where Main puts the back
+// and menu buttons, which lie over the toggle.
 Rectangle {
     id: header
 
     // Where Main places the back and menu buttons.
     property alias buttonSlot: slot
+    readonly property alias logo: logoImage
+    readonly property alias engButton: eng
+    readonly property alias itaButton: ita
+    readonly property classStyle themeStyle: MallTheme.style("MainHeader", Stage.scale)
     // The language last chosen with the toggle.
     property string language: SessionManager.language
 
@@ -26,6 +30,8 @@ Rectangle {
         languageChange();
     }
 
+    implicitWidth: Math.max(themeStyle.minWidth, Stage.width)
+    implicitHeight: Math.max(themeStyle.minHeight, Stage.headerHeight)
     color: "#ffffff"
 
     Rectangle {
@@ -36,41 +42,40 @@ Rectangle {
         color: "#e3dcd6"
     }
 
-    Image {
-        id: logo
+    TextureImage {
+        id: logoImage
         objectName: "logo"
-        source: "qrc:/qt/qml/Vendolo/graphics/icons/logo.svg"
-        readonly property real own: Math.max(1, sourceSize.height)
-        height: Shell.logoHeight(Stage.width, own)
-        width: height * sourceSize.width / own
+        texture: header.themeStyle.texture("logo")
         x: Stage.small ? 10 : 20
-        fillMode: Image.PreserveAspectFit
-        smooth: true
+        // Small and large classes fix its height; the medium class shows it at its own.
+        height: Shell.logoHeight(Stage.width, textureSize.height)
+        width: textureSize.height > 0 ? textureSize.width * height / textureSize.height : 0
     }
 
-    Repeater {
-        model: [{ name: "engButton", skin: "change", offers: "eng" }, { name: "itaButton", skin: "cambia", offers: "ita" }]
-        delegate: Image {
-            id: toggleButton
-            required property var modelData
-            readonly property rect place: Shell.toggleRect(Stage.width, logo.height)
-            objectName: modelData.name
-            source: "qrc:/qt/qml/Vendolo/graphics/icons/" + modelData.skin + ".svg"
-            x: place.x
-            y: place.y
-            width: place.width
-            height: place.height
-            // Drawn at twice its shown height, its proportions kept, so the skin stays crisp.
-            sourceSize.height: height * 2
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-            mipmap: true
-            // "change" offers English while the language is Italian, "cambia" the reverse.
-            visible: (header.language === "ita") === (modelData.offers === "eng")
-            TapHandler {
-                onTapped: header.toggle(toggleButton.modelData.offers)
-            }
-        }
+    // Both toggles stand at one place; the one that offers the other language is shown.
+    readonly property rect togglePlace: Shell.toggleRect(Stage.width, logoImage.height)
+
+    ButtonChange {
+        id: eng
+        objectName: "engButton"
+        x: header.togglePlace.x
+        y: header.togglePlace.y
+        width: header.togglePlace.width
+        height: header.togglePlace.height
+        skin.fillMode: Image.PreserveAspectFit
+        visible: header.language === "ita"
+        onClicked: header.toggle("eng")
+    }
+    ButtonCambia {
+        id: ita
+        objectName: "itaButton"
+        x: header.togglePlace.x
+        y: header.togglePlace.y
+        width: header.togglePlace.width
+        height: header.togglePlace.height
+        skin.fillMode: Image.PreserveAspectFit
+        visible: header.language !== "ita"
+        onClicked: header.toggle("ita")
     }
 
     Item {

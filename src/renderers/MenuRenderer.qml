@@ -25,19 +25,16 @@ Item {
         Column {
             anchors.centerIn: parent
             spacing: tile.height * 0.04
-            Image {
+            TextureImage {
                 id: icon
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: cell.modelData.texture !== ""
-                source: visible ? "qrc:/qt/qml/Vendolo/graphics/icons/" + cell.modelData.texture + ".svg" : ""
+                texture: cell.modelData.texture
                 // A quarter of the stage width, or less where the tile is shallow.
                 readonly property real side: Math.min(cell.iconWidth, tile.height * 0.6)
                 width: side
                 height: side
-                sourceSize.width: side * 2
-                sourceSize.height: side * 2
                 fillMode: Image.PreserveAspectFit
-                smooth: true
             }
             Text {
                 objectName: "tileLabel"

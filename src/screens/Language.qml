@@ -62,25 +62,27 @@ ScreenBase {
             anchors.verticalCenterOffset: -50
         }
 
-        Repeater {
-            model: [{ name: "ButtonIta", skin: "flag-ita", language: "ita" }, { name: "ButtonEng", skin: "flag-eng", language: "eng" }]
-            delegate: Image {
-                id: flag
-                required property var modelData
-                readonly property rect place: Shell.flagRect(display.width, display.height, implicitWidth,
-                                                             implicitHeight, modelData.language === "ita")
-                objectName: modelData.name
-                source: "qrc:/qt/qml/Vendolo/graphics/icons/" + modelData.skin + ".svg"
-                x: place.x
-                y: place.y
-                width: place.width
-                height: place.height
-                fillMode: Image.PreserveAspectFit
-                smooth: true
-                TapHandler {
-                    onTapped: screen.raise("languageSelected", flag.modelData.language)
-                }
-            }
+        // The Italian flag at the left, the English one at the right, near the bottom.
+        ButtonIta {
+            id: italian
+            objectName: "ButtonIta"
+            readonly property rect place: Shell.flagRect(display.width, display.height, skin.textureSize.width,
+                                                         skin.textureSize.height, true)
+            x: place.x
+            y: place.y
+            width: place.width
+            height: place.height
+            onClicked: screen.raise("languageSelected", "ita")
+        }
+        ButtonEng {
+            objectName: "ButtonEng"
+            readonly property rect place: Shell.flagRect(display.width, display.height, skin.textureSize.width,
+                                                         skin.textureSize.height, false)
+            x: place.x
+            y: place.y
+            width: place.width
+            height: place.height
+            onClicked: screen.raise("languageSelected", "eng")
         }
     }
 }

@@ -4,9 +4,11 @@
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "managers/Settings.h"
+#include "themes/MallTheme.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -50,12 +52,14 @@ public slots:
                 v.packagedDir = own;
         }
         Settings::set(v);
+        MallTheme::instance()->start(QGuiApplication::primaryScreen());
         s_previous = qInstallMessageHandler(handler);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
+        engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
     }
     void cleanupTestCase()
     {

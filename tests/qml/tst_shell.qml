@@ -114,7 +114,7 @@ TestCase {
     function test_headerGeometry(data) {
         const root = makeRoot(data.w, 1280);
         const logo = findChild(root, "logo");
-        compare(logo.height, data.logo < 0 ? logo.sourceSize.height : data.logo);
+        compare(logo.height, data.logo < 0 ? logo.textureSize.height : data.logo);
         for (const name of ["engButton", "itaButton"]) {
             const b = findChild(root, name);
             compare(Qt.size(b.width, b.height), data.button);
