@@ -6,6 +6,7 @@
 #include "managers/KeyValueStore.h"
 #include "managers/SessionManager.h"
 #include "managers/Settings.h"
+#include "themes/MallTheme.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -69,13 +70,16 @@ int main(int argc, char *argv[])
         settingArgs << QStringLiteral("--storage-dir") << scratch->path();
     }
     Settings::load(settingArgs);
-    if (parser.isSet(languageOption))
+    // The language screen is seen only while no language is stored, so a tour to it stores none.
+    if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
         KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
 
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     if (scripted)
         ScreenTour::installWarningCounter();
+
+    MallTheme::instance()->start(QGuiApplication::primaryScreen());
 
     Vendolo vendolo;
     Vendolo::setInstance(&vendolo);

@@ -1,5 +1,6 @@
-import QtQuick.Controls
+import Vendolo
 
-// The search button of the category screens.
-Button {
+// The category lists' search button.
+SkinnedButton {
+    styleClass: "SearchButton"
 }

@@ -1,5 +1,6 @@
-import QtQuick.Controls
+import Vendolo
 
-// The map button of the detail screens.
-Button {
+// Opens a store's place on the map; a label without a skin.
+SkinnedButton {
+    styleClass: "ShowInMapButton"
 }

@@ -21,11 +21,17 @@ Item {
             event.accepted = true;
     }
 
+    Rectangle {
+        anchors.fill: parent
+        color: "#ebe6e2"
+    }
+
     MainHeader {
         id: header
         width: root.width
         height: Stage.headerHeight
         z: Router.headerInFront ? 2 : 0
+        onLanguageChange: Router.languageChange(header.language)
 
         Row {
             parent: header.buttonSlot
@@ -60,6 +66,13 @@ Item {
         height: root.height - header.height
         screens: ScreenCatalog.screens()
         onScreenEvent: (screenId, name, payload) => Router.raise(screenId, name, payload)
+    }
+
+    Connections {
+        target: SessionManager
+        function onLanguageChanged() {
+            header.update();
+        }
     }
 
     Connections {

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -104,17 +107,36 @@ void ScreenTour::runSteps(QList<Step> steps, const std::function<void()> &done)
     });
 }
 
-void ScreenTour::capture(const QString &screenId, const QString &outFile, int settleMs)
+void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs)
 {
-    if (!ScreenRegistry::isRegistered(screenId)) {
+    // Not a screen: the page of shared components, with or without an open alert, drawn over the app.
+    if (screenId == QLatin1String("components") || screenId == QLatin1String("components-alert")) {
+        QQmlEngine *engine = qmlEngine(m_window->contentItem()->childItems().value(0));
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vendolo/ComponentSample.qml")));
+        QObject *page = component.createWithInitialProperties(
+            {{QStringLiteral("withAlert"), screenId.endsWith(QLatin1String("-alert"))},
+             {QStringLiteral("width"), m_window->width()},
+             {QStringLiteral("height"), m_window->height()}});
+        if (auto *item = qobject_cast<QQuickItem *>(page)) {
+            item->setParent(m_window->contentItem());
+            item->setParentItem(m_window->contentItem());
+        }
+        else
+            std::fprintf(stderr, "tour: %s\n", qPrintable(component.errorString()));
+        screenId.clear();
+    }
+    if (!screenId.isEmpty() && !ScreenRegistry::isRegistered(screenId)) {
         std::fprintf(stderr, "tour: no screen named %s\n", qPrintable(screenId));
         emit finished(false);
         return;
     }
     QList<Step> steps = stepsTo(screenId);
-    const bool direct = steps.isEmpty() && screenId != m_main->activeScreen();
+    const bool direct = steps.isEmpty() && !screenId.isEmpty() && screenId != m_main->activeScreen();
     runSteps(steps, [this, screenId, outFile, settleMs, direct] {
-        if (direct)
+        // The menu is reached with the header's menu button, as a visitor reaches it.
+        if (direct && screenId == QLatin1String("menu"))
+            m_main->menuButton();
+        else if (direct)
             m_main->showScreen(screenId);
         QTimer::singleShot(settleMs, this, [this, outFile] {
             const QImage image = m_window->grabWindow();

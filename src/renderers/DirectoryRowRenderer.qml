@@ -1,7 +1,8 @@
 import QtQuick
 import Vendolo
 
-// One row of a directory list: its label, plain or as simple HTML, and the drill-down arrow.
+// One row of a directory list: its label, plain or as simple HTML, and the drill-down arrow, in the
+// theme's list row look.
 Item {
     id: row
 
@@ -11,7 +12,7 @@ Item {
     property bool richText: false
     property bool arrow: true
     property bool selected: false
-    property int fontSize: Stage.small ? 20 : (Stage.large ? 34 : 30)
+    readonly property classStyle themeStyle: MallTheme.style("ListRow", Stage.scale)
 
     signal tapped()
 
@@ -27,7 +28,7 @@ Item {
         height: 1
         color: "#d6d0c6"
     }
-    Text {
+    ThemedText {
         id: labelText
         objectName: "rowLabel"
         anchors.left: parent.left
@@ -35,12 +36,11 @@ Item {
         anchors.right: arrowText.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
+        textStyle: row.themeStyle.text("label")
         text: row.label
         textFormat: row.richText ? Text.StyledText : Text.PlainText
         wrapMode: Text.Wrap
         color: "#2b2b2b"
-        font.pixelSize: row.fontSize
-        font.bold: true
     }
     Text {
         id: arrowText
@@ -51,7 +51,7 @@ Item {
         width: row.arrow ? implicitWidth : 0
         text: "\u203A"
         color: "#8a8378"
-        font.pixelSize: row.fontSize * 1.4
+        font.pixelSize: labelText.font.pixelSize * 1.4
         font.bold: true
     }
     TapHandler {

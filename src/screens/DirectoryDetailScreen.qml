@@ -7,18 +7,16 @@ import Vendolo
 ScreenBase {
     id: screen
 
+    // The theme class whose text styles the rows take.
+    required property string styleClass
     // Gap between the rows of the column.
     property int rowGap: 2
-    // Font sizes of the name, the four short rows and the long description.
-    property int nameSize: 36
-    property int shortSize: 32
-    property int longSize: 30
     // Whether the map button sits at the top of the header strip rather than in its middle.
     property bool buttonAtTop: false
 
     readonly property alias detail: detail
     readonly property alias flick: flick
-    readonly property real scale: Stage.small ? 0.6 : (Stage.large ? 1.2 : 1.0)
+    readonly property classStyle themeStyle: MallTheme.style(styleClass, Stage.scale)
 
     function update(item: var) {
         detail.show(item, SessionManager.language, SessionManager.hasConnection);
@@ -101,43 +99,43 @@ ScreenBase {
             width: flick.width - 40
             spacing: screen.rowGap
 
-            component RowText: Text {
+            // A row in its theme style; the record's texts are shown as they stand.
+            component RowText: ThemedText {
+                required property string part
+                objectName: part
                 width: column.width
                 wrapMode: Text.Wrap
                 color: "#2b2b2b"
+                textStyle: screen.themeStyle.text(part)
                 textFormat: Text.PlainText
-                font.bold: true
-                font.pixelSize: Math.round(screen.shortSize * screen.scale)
             }
 
             RowText {
-                objectName: "nameText"
+                part: "nameTxt"
                 text: detail.name
-                font.pixelSize: Math.round(screen.nameSize * screen.scale)
                 color: "#7e1325"
             }
             RowText {
-                objectName: "shortDescText"
+                part: "shortDescTxt"
                 text: detail.shortDescription
             }
             RowText {
-                objectName: "phoneText"
+                part: "phoneTxt"
                 text: detail.phone
             }
             RowText {
-                objectName: "floorText"
+                part: "floorTxt"
                 text: detail.floorLabel
             }
             RowText {
-                objectName: "urlText"
+                part: "urlTxt"
                 text: detail.website
             }
             RowText {
-                objectName: "longDescText"
+                part: "longDescTxt"
                 text: detail.description
                 textFormat: Text.StyledText
                 font.bold: false
-                font.pixelSize: Math.round(screen.longSize * screen.scale)
                 onLinkActivated: (link) => Qt.openUrlExternally(link)
             }
             Image {

@@ -11,6 +11,8 @@ ScreenBase {
     // True: the combined directory's categories (loaded here); false: a category's records,
     // given through update().
     required property bool listsCategories
+    // The theme class whose text styles the title and the prompt take.
+    required property string styleClass
     required property string titleIta
     required property string titleEng
     required property string promptIta
@@ -19,6 +21,7 @@ ScreenBase {
     property string currentLanguage: ""
     readonly property bool loading: spinner.running
     readonly property alias list: list
+    readonly property classStyle themeStyle: MallTheme.style(styleClass, Stage.scale)
 
     function setTexts() {
         title.text = Directory.choose(currentLanguage, titleIta, titleEng);
@@ -72,9 +75,10 @@ ScreenBase {
         color: "#f4f1ec"
     }
 
-    Text {
+    ThemedText {
         id: title
         objectName: "titleText"
+        textStyle: screen.themeStyle.text("titleTxt")
         x: 20
         width: screen.width - 40
         topPadding: Stage.small ? 8 : 16
@@ -82,8 +86,6 @@ ScreenBase {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: "#7e1325"
-        font.bold: true
-        font.pixelSize: Stage.small ? 20 : 32
     }
 
     Rectangle {
@@ -93,9 +95,10 @@ ScreenBase {
         width: screen.width - 40
         height: Stage.small ? 40 : 100
         color: "#d9d4cc"
-        Text {
+        ThemedText {
             id: prompt
             objectName: "promptText"
+            textStyle: screen.themeStyle.text("actionTxt")
             anchors.fill: parent
             anchors.margins: 4
             horizontalAlignment: Text.AlignHCenter
@@ -104,8 +107,6 @@ ScreenBase {
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
             color: "#2b2b2b"
-            font.bold: true
-            font.pixelSize: Stage.small ? 20 : 32
         }
     }
 
@@ -125,8 +126,9 @@ ScreenBase {
     Spinner {
         id: spinner
         objectName: "spinner"
-        x: (screen.width - width) / 2
-        y: (Stage.height - height) / 2 - 50 - Stage.headerHeight
+        // Placed on the stage, which begins above this screen.
+        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
+        visible: running
         running: false
     }
 }

@@ -59,7 +59,7 @@ ScreenBase {
         objectName: "subHeader"
         width: screen.width
         height: Stage.small ? 80 : 120
-        icon: screen.icon
+        iconTexture: Icons.texture(screen.icon)
     }
 
     DirectoryList {

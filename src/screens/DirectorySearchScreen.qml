@@ -65,7 +65,7 @@ ScreenBase {
         width: screen.width
         height: Stage.small ? 80 : 100
         subTitle: ""
-        icon: screen.icon
+        iconTexture: Icons.texture(screen.icon)
     }
 
     TextField {
@@ -96,8 +96,9 @@ ScreenBase {
     Spinner {
         id: spinner
         objectName: "spinner"
-        x: (screen.width - width) / 2
-        y: (Stage.height - height) / 2 - 50 - Stage.headerHeight
+        // Placed on the stage, which begins above this screen.
+        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
+        visible: running
         running: false
     }
 }

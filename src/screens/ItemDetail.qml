@@ -10,10 +10,8 @@ DirectoryDetailScreen {
     // The code being looked up, blanks removed.
     property string touchedCode: ""
 
+    styleClass: "ItemDetail"
     rowGap: 2
-    nameSize: 36
-    shortSize: 32
-    longSize: 28
     buttonAtTop: true
 
     function findShop(placeholder: string, from: string) {

@@ -36,7 +36,7 @@ ScreenBase {
         width: screen.width
         height: Stage.small ? 80 : 100
         subTitle: ""
-        icon: "map_small"
+        iconTexture: Icons.map_small
     }
 
     DirectoryList {

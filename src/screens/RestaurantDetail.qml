@@ -2,8 +2,6 @@ import Vendolo
 
 // A restaurant's detail: the store detail with more air between the rows and smaller type.
 DirectoryDetailScreen {
+    styleClass: "RestaurantDetail"
     rowGap: 10
-    nameSize: 32
-    shortSize: 28
-    longSize: 24
 }

@@ -2,8 +2,6 @@ import Vendolo
 
 // A store's detail.
 DirectoryDetailScreen {
+    styleClass: "ShopDetail"
     rowGap: 2
-    nameSize: 36
-    shortSize: 32
-    longSize: 30
 }

@@ -13,8 +13,9 @@
 #include <memory>
 
 // Content for the Qt Quick tests: a fixture folder served by the dev content server on loopback and
-// used as the packaged directory at once, with "@ORIGIN@" in its documents replaced by the
-// server's origin; and the session's connectivity, set directly.
+// used as the packaged directory at once (beside the packaged pictures, plans and grids, but none
+// of the packaged documents), with "@ORIGIN@" in its documents replaced by the server's origin;
+// and the session's connectivity, set directly.
 class QmlTestContent : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,19 @@ public:
         if (m_server->start() == 0)
             return QString();
         const QString origin = m_server->origin();
+        // The packaged pictures, plans and grids the other screens need, without its documents.
+        const QString packaged = Settings::packagedDir();
+        QDirIterator assets(packaged, QDir::Files, QDirIterator::Subdirectories);
+        while (assets.hasNext()) {
+            const QString from = assets.next();
+            const QString relative = from.mid(packaged.size());
+            if (relative.startsWith(QLatin1String("/local/")))
+                continue;
+            const QString to = m_root->path() + relative;
+            QDir().mkpath(QFileInfo(to).absolutePath());
+            if (!QFile::copy(from, to))
+                return QString();
+        }
         const QString source = QStringLiteral(VENDOLO_FIXTURES_DIR "/") + fixture;
         QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {

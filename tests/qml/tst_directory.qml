@@ -37,9 +37,10 @@ TestCase {
     function init() {
         testContent.setOnline(true);
         testContent.clearFaults();
-        SessionManager.language = "ita";
         root = createTemporaryObject(rootComponent, test);
         verify(root);
+        // After the start, which takes the stored language (none here).
+        SessionManager.language = "ita";
         shows.clear();
     }
 
@@ -80,8 +81,9 @@ TestCase {
         mouseClick(item);
         settle();
     }
+    // The device's back key (Escape on a desktop).
     function back() {
-        mouseClick(findChild(root, "backButton"));
+        keyClick(Qt.Key_Escape);
         settle();
     }
     function lastShow() {
@@ -192,8 +194,8 @@ TestCase {
             tapRow(shops, c.index);
             const detail = screen("shopDetail");
             compare(nav().current, "shopDetail");
-            compare(findChild(detail, "nameText").text, c.name);
-            compare(findChild(detail, "floorText").text, c.floor);
+            compare(findChild(detail, "nameTxt").text, c.name);
+            compare(findChild(detail, "floorTxt").text, c.floor);
             const button = findChild(detail, "mapButton");
             compare(button.text, c.button);
             mouseClick(button);
@@ -224,10 +226,10 @@ TestCase {
         tryCompare(picture, "status", Image.Ready, 5000);
         compare(picture.width, detail.width - 40);
         compare(picture.height, (detail.width - 40) / 2);
-        compare(findChild(detail, "longDescText").textFormat, Text.StyledText);
+        compare(findChild(detail, "longDescTxt").textFormat, Text.StyledText);
 
         const element = screen("shops").list.rows.recordAt(0);
-        const fields = ["nameText", "shortDescText", "phoneText", "floorText", "urlText", "longDescText"];
+        const fields = ["nameTxt", "shortDescTxt", "phoneTxt", "floorTxt", "urlTxt", "longDescTxt"];
         const fromElement = fields.map(f => findChild(detail, f).text);
         DataManager.getSearchShops();
         tryVerify(() => DataManager.shopsSearch.length > 0, 5000);
@@ -311,7 +313,7 @@ TestCase {
         compare(r.list.count, 11);
         tapRow(r.list, 0);
         compare(nav().current, "restaurantDetail");
-        compare(findChild(screen("restaurantDetail"), "nameText").text, "Diner 01");
+        compare(findChild(screen("restaurantDetail"), "nameTxt").text, "Diner 01");
     }
 
     // Store list -> detail -> SHOW ON MAP -> route screen -> back -> detail -> back: the store list.
@@ -422,10 +424,10 @@ TestCase {
             settle();
             compare(nav().current, "itemDetail");
             const item = screen("itemDetail");
-            tryCompare(findChild(item, "nameText"), "text", c.name, 5000);
-            compare(findChild(item, "floorText").text, c.floor);
+            tryCompare(findChild(item, "nameTxt"), "text", c.name, 5000);
+            compare(findChild(item, "floorTxt").text, c.floor);
             if (c.floor === "") {
-                for (const f of ["shortDescText", "phoneText", "urlText", "longDescText"])
+                for (const f of ["shortDescTxt", "phoneTxt", "urlTxt", "longDescTxt"])
                     compare(findChild(item, f).text, "", f);
                 compare(findChild(item, "logo").source.toString(), "");
             }

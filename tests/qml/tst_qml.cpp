@@ -1,10 +1,15 @@
 // The one Qt Quick Test runner: each tests/qml/tst_*.qml runs as its own ctest. Every test file gets
-// fresh storage, the packaged content of the source tree, and fails on any QML warning.
+// fresh storage, the packaged content of the source tree (or its own, from fixtures/qml/<file name>/),
+// and fails on any QML warning.
 #include "QmlTestContent.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "managers/Settings.h"
+#include "themes/MallTheme.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -39,13 +44,23 @@ public slots:
         v.origin = QStringLiteral("http://127.0.0.1:9");
         v.storageDir = m_storage.path();
         v.packagedDir = QStringLiteral(VENDOLO_ASSETS_DIR);
+        // A test file may bring its own packaged content: fixtures/qml/<test file name>/.
+        const QStringList args = QCoreApplication::arguments();
+        const qsizetype input = args.indexOf(QStringLiteral("-input"));
+        if (input >= 0 && input + 1 < args.size()) {
+            const QString own = QStringLiteral(VENDOLO_FIXTURES_DIR "/qml/") + QFileInfo(args.at(input + 1)).baseName();
+            if (QFileInfo(own).isDir())
+                v.packagedDir = own;
+        }
         Settings::set(v);
+        MallTheme::instance()->start(QGuiApplication::primaryScreen());
         s_previous = qInstallMessageHandler(handler);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
+        engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
     }
     void cleanupTestCase()
