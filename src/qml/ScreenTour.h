@@ -21,6 +21,8 @@ public:
         QString from;
         QString event;
         QVariant payload;
+        // When set, gives the payload at the moment the step runs (content loaded by then).
+        std::function<QVariant()> payloadOf = {};
     };
 
     ScreenTour(QQuickWindow *window, Main *main, QObject *parent = nullptr);

@@ -71,6 +71,12 @@ ScreenBase {
                 height: parent.height * 0.7
                 color: "#c8c1b6"
             }
+            // The button has a label and no skin: this plate is what it is drawn on.
+            Rectangle {
+                anchors.fill: mapButton
+                radius: 6
+                color: mapButton.pressed ? "#5c0e1b" : "#7e1325"
+            }
             ShowInMapButton {
                 id: mapButton
                 objectName: "mapButton"
@@ -79,6 +85,13 @@ ScreenBase {
                 width: Stage.width * 0.45
                 height: Stage.small ? 60 : 80
                 text: Directory.choose(SessionManager.language, "MOSTRA SULLA MAPPA", "SHOW ON MAP")
+                label.width: width - 12
+                label.wrapMode: Text.Wrap
+                label.fontSizeMode: Text.Fit
+                label.minimumPixelSize: 10
+                label.height: height - 8
+                label.verticalAlignment: Text.AlignVCenter
+                label.horizontalAlignment: Text.AlignHCenter
                 onClicked: screen.mapRequest()
             }
         }

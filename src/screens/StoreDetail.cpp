@@ -6,14 +6,23 @@
 
 using namespace DirectoryRules;
 
+namespace {
+// A row shown as plain text: the directory's literal "&#038;" would reach the visitor as those six
+// characters, so it reads as the "&" it stands for (the HTML description decodes it itself).
+QString plainRow(const QVariant &record, const QString &name)
+{
+    return field(record, name).replace(AMP_REFERENCE, QStringLiteral("&"));
+}
+} // namespace
+
 void StoreDetail::show(const QVariant &record, const QString &language, bool online)
 {
     m_code = codeWithoutBlanks(field(record, QStringLiteral("placeholder")));
-    m_name = field(record, QStringLiteral("name"));
-    m_shortDescription = field(record, QStringLiteral("short_desc"));
-    m_phone = field(record, QStringLiteral("phone"));
+    m_name = plainRow(record, QStringLiteral("name"));
+    m_shortDescription = plainRow(record, QStringLiteral("short_desc"));
+    m_phone = plainRow(record, QStringLiteral("phone"));
     m_floorLabel = DirectoryRules::floorLabel(m_code, language);
-    m_website = field(record, QStringLiteral("website"));
+    m_website = plainRow(record, QStringLiteral("website"));
     m_description = field(record, QStringLiteral("description"));
     m_logoSource = pictureSourceOf(field(record, QStringLiteral("logo")), online);
     m_pictureSource = pictureSourceOf(firstImage(record), online);

@@ -182,8 +182,8 @@ TestCase {
         tapRow(screen("shopsCategories").list, 0);
         const shops = screen("shops").list;
         const cases = [
-            { index: 0, language: "ita", name: "Zeta &#038; Co", floor: "Piano Terra", code: "T104", button: "MOSTRA SULLA MAPPA" },
-            { index: 0, language: "eng", name: "Zeta &#038; Co", floor: "Ground Floor", code: "T104", button: "SHOW ON MAP" },
+            { index: 0, language: "ita", name: "Zeta & Co", floor: "Piano Terra", code: "T104", button: "MOSTRA SULLA MAPPA" },
+            { index: 0, language: "eng", name: "Zeta & Co", floor: "Ground Floor", code: "T104", button: "SHOW ON MAP" },
             { index: 1, language: "ita", name: "alfa", floor: "Secondo Piano", code: "S15a", button: "MOSTRA SULLA MAPPA" },
             { index: 1, language: "eng", name: "alfa", floor: "Second Floor", code: "S15a", button: "SHOW ON MAP" },
         ];
@@ -413,7 +413,7 @@ TestCase {
             { code: "S15a", language: "ita", name: "alfa", floor: "Secondo Piano" },
             { code: "S99", language: "ita", name: "Prossima Apertura", floor: "" },
             { code: "T7", language: "eng", name: "Next Opening", floor: "" },
-            { code: "T104", language: "eng", name: "Zeta &#038; Co", floor: "Ground Floor" },
+            { code: "T104", language: "eng", name: "Zeta & Co", floor: "Ground Floor" },
         ];
         for (const c of cases) {
             SessionManager.language = c.language;

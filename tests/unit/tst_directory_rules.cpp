@@ -181,7 +181,8 @@ private slots:
             for (const char *property : {"name", "shortDescription", "phone", "floorLabel", "website",
                                          "description", "logoSource", "pictureSource", "code"})
                 QCOMPARE(a.property(property), b.property(property));
-            QCOMPARE(a.name(), QStringLiteral("Bar &#038; Co")); // shown as it stands
+            QCOMPARE(a.name(), QStringLiteral("Bar & Co")); // the reference read as what it stands for
+            QCOMPARE(a.description(), QStringLiteral("<b>Good</b>")); // HTML, decoded when drawn
             QCOMPARE(a.floorLabel(), QStringLiteral("Second Floor"));
             QCOMPARE(a.code(), QStringLiteral("S15a"));
         }
