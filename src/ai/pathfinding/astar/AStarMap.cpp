@@ -29,6 +29,10 @@ AStarMap::AStarMap(qint32 width, qint32 height)
         for (qint32 y = 0; y < m_height; ++y)
             m_cells.emplace_back(x, y);
     m_stamp.assign(m_cells.size(), 0);
+    m_next.assign(m_cells.size(), -1);
+    // f = g + h, with g at most one more than the steps run and h at most width + height.
+    m_bucket.assign(std::size_t(MAX_ITERATIONS) + 2 + std::size_t(m_width) + std::size_t(m_height), -1);
+    m_lowest = qint32(m_bucket.size());
     m_generation = 1;
 }
 
@@ -62,7 +66,7 @@ void AStarMap::reset()
         cell.f = 0;
     }
     m_touched.clear();
-    m_heap.clear();
+    clearQueue();
     nextGeneration();
 }
 
@@ -90,37 +94,12 @@ void AStarMap::nextGeneration()
     }
 }
 
-void AStarMap::touch(qint32 index)
+void AStarMap::clearQueue()
 {
-    m_touched.push_back(index);
-}
-
-namespace {
-
-// Heap order: the top is the smallest f, and among equal f the most recently opened.
-struct OpenLater
-{
-    template<typename E>
-    bool operator()(const E &a, const E &b) const
-    {
-        return a.f > b.f || (a.f == b.f && a.order < b.order);
-    }
-};
-
-} // namespace
-
-void AStarMap::heapPush(const OpenEntry &entry)
-{
-    m_heap.push_back(entry);
-    std::push_heap(m_heap.begin(), m_heap.end(), OpenLater{});
-}
-
-AStarMap::OpenEntry AStarMap::heapPop()
-{
-    std::pop_heap(m_heap.begin(), m_heap.end(), OpenLater{});
-    const OpenEntry top = m_heap.back();
-    m_heap.pop_back();
-    return top;
+    if (m_highest >= m_lowest)
+        std::fill(m_bucket.begin() + m_lowest, m_bucket.begin() + m_highest + 1, -1);
+    m_lowest = qint32(m_bucket.size());
+    m_highest = -1;
 }
 
 QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destination, bool orthogonal)
@@ -148,7 +127,7 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
         cell.f = 0;
     }
     m_touched.clear();
-    m_heap.clear();
+    clearQueue();
     nextGeneration();
 
     const quint32 open = m_generation * 2;
@@ -161,7 +140,8 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
     const int moveCount = orthogonal ? 4 : 8;
     AStarCell *const cells = m_cells.data();
     quint32 *const stamp = m_stamp.data();
-    quint32 order = 0;
+    qint32 *const next = m_next.data();
+    qint32 openCount = 0;
 
     qint32 current = originIndex;
     for (quint32 iteration = 0; iteration < MAX_ITERATIONS; ++iteration) {
@@ -169,11 +149,16 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
         if (current == destinationIndex) {
             stamp[current] = closed;
             m_result = SOLVED;
-            QList<AStarCell *> route;
-            const AStarCell *const originCell = cells + originIndex;
             // g falls strictly along parents, so the walk ends; the bound only guards the loop.
-            for (AStarCell *cell = cells + destinationIndex;
-                 cell && cell != originCell && route.size() < qsizetype(m_cells.size()); cell = cell->parent)
+            const AStarCell *const originCell = cells + originIndex;
+            qsizetype length = 0;
+            for (const AStarCell *cell = cells + destinationIndex;
+                 cell && cell != originCell && length < qsizetype(m_cells.size()); cell = cell->parent)
+                ++length;
+            QList<AStarCell *> route;
+            route.reserve(length);
+            AStarCell *cell = cells + destinationIndex;
+            for (qsizetype i = 0; i < length; ++i, cell = cell->parent)
                 route.append(cell);
             return route;
         }
@@ -187,18 +172,28 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
             if (nx < 0 || ny < 0 || nx >= m_width || ny >= m_height)
                 continue;
             const qint32 n = nx * m_height + ny;
+            if (stamp[n] == closed)
+                continue;
             AStarCell &neighbour = cells[n];
-            if (!neighbour.walkable || stamp[n] == closed)
+            if (!neighbour.walkable)
                 continue;
             const qint32 h = std::abs(nx - dx0) + std::abs(ny - dy0);
             if (stamp[n] != open) {
                 const qint32 g = c.g + 1;
-                neighbour.f = g + h;
+                const qint32 f = g + h;
+                neighbour.f = f;
                 neighbour.parent = &c;
                 neighbour.g = g;
                 stamp[n] = open;
-                touch(n);
-                heapPush({neighbour.f, order++, n});
+                m_touched.push_back(n);
+                // Push on the stack of its f: the newest of a bucket comes out first.
+                if (std::size_t(f) >= m_bucket.size())
+                    m_bucket.resize(std::size_t(f) + 1, -1);
+                next[n] = m_bucket[std::size_t(f)];
+                m_bucket[std::size_t(f)] = n;
+                m_lowest = std::min(m_lowest, f);
+                m_highest = std::max(m_highest, f);
+                ++openCount;
             } else if (c.parent && neighbour.g < c.parent->g) {
                 c.parent = &neighbour;
                 c.g = neighbour.g + 1;
@@ -206,11 +201,17 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
             }
         }
         stamp[current] = closed;
-        if (m_heap.empty()) {
+        if (openCount == 0) {
             m_result = NO_PATH;
             return {};
         }
-        current = heapPop().index;
+        qint32 *bucket = m_bucket.data() + m_lowest;
+        while (*bucket < 0)
+            ++bucket;
+        m_lowest = qint32(bucket - m_bucket.data());
+        current = *bucket;
+        *bucket = next[current];
+        --openCount;
     }
     m_result = TOO_LONG;
     return {};

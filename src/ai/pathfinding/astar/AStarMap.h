@@ -29,9 +29,10 @@
 //  - among open cells of equal f, the one opened most recently is expanded first (what a stable
 //    sort of the open list by f, largest first, then taking the last element, gives).
 //
-// The grid is stored contiguously, membership in the open and closed sets is a generation stamp
-// per cell and the open set is a binary heap keyed by (f, newest first); an open cell's f never
-// changes, so the heap needs no decrease-key. After solve() the cells keep the parent, g and f that
+// The grid is stored contiguously and membership in the open and closed sets is a generation stamp
+// per cell. The open set is a bucket queue: one bucket per value of f, each a stack threaded through
+// the cells, so that the newest cell of the smallest f comes out first in constant time. An open
+// cell's f never changes, so no cell ever moves between buckets. After solve() the cells keep the parent, g and f that
 // the search left, until the next solve(), reset() or clear().
 //
 // The grid is movable but not copyable (cells point at each other).
@@ -81,18 +82,9 @@ public:
     [[nodiscard]] quint32 steps() const { return m_steps; }
 
 private:
-    struct OpenEntry
-    {
-        qint32 f;
-        quint32 order; // when the cell was opened; larger = newer
-        qint32 index;
-    };
-
     [[nodiscard]] qsizetype indexOf(qint32 x, qint32 y) const { return qsizetype(x) * m_height + y; }
-    void heapPush(const OpenEntry &entry);
-    OpenEntry heapPop();
     void nextGeneration();
-    void touch(qint32 index);
+    void clearQueue();
 
     qint32 m_width = 0;
     qint32 m_height = 0;
@@ -101,7 +93,12 @@ private:
     // Per cell: generation * 2 when open in the running search, generation * 2 + 1 when closed.
     std::vector<quint32> m_stamp;
     quint32 m_generation = 0;
-    std::vector<OpenEntry> m_heap;
+    // Bucket queue: m_bucket[f] is the newest open cell of that f, m_next[cell] the one opened before
+    // it in the same bucket (-1 ends both). m_lowest is at or below the smallest non-empty bucket.
+    std::vector<qint32> m_bucket;
+    std::vector<qint32> m_next;
+    qint32 m_lowest = 0;
+    qint32 m_highest = -1;
     // Cells whose parent, g or f the searches changed since the last full reset.
     std::vector<qint32> m_touched;
     QString m_result;
