@@ -183,7 +183,13 @@ QRectF fittedText(QPainter &painter, const QString &text, const QRectF &box, con
 
 QRandomGenerator seeded(const QString &key)
 {
-    return QRandomGenerator(static_cast<quint32>(qHash(key, 0x5eed)));
+    // FNV-1a over the UTF-8 bytes: the same seed on every run and every machine.
+    quint32 h = 2166136261u;
+    for (const char c : key.toUtf8()) {
+        h ^= static_cast<quint8>(c);
+        h *= 16777619u;
+    }
+    return QRandomGenerator(h);
 }
 
 bool save(const QImage &image, const QStringList &paths, QString *error)

@@ -91,11 +91,11 @@ QString DocumentWriter::stores(const QString &language) const
 {
     QString doc = header(QStringLiteral("UTF-8")) + QStringLiteral("<data>\n");
     for (const Category &c : m_content.shopCategories) {
-        doc += QStringLiteral("    <category id=\"%1\" name=%2>\n").arg(c.id).arg(attribute(c.name.in(language), QLatin1Char('"')));
+        doc += QStringLiteral("  <category id=\"%1\" name=%2>\n").arg(c.id).arg(attribute(c.name.in(language), QLatin1Char('"')));
         for (const Outlet &s : m_content.shops)
             if (s.categories.contains(c.id))
                 doc += record(s, QStringLiteral("shop"), QStringLiteral("negozi"), language);
-        doc += QStringLiteral("    </category>\n");
+        doc += QStringLiteral("  </category>\n");
     }
     return doc + QStringLiteral("</data>\n");
 }
@@ -104,10 +104,10 @@ QString DocumentWriter::restaurants(const QString &language) const
 {
     const Category &c = m_content.restaurantCategory;
     QString doc = header(QStringLiteral("UTF-8")) + QStringLiteral("<data>\n");
-    doc += QStringLiteral("    <category id='%1' name=%2>\n").arg(c.id).arg(attribute(c.name.in(language), QLatin1Char('\'')));
+    doc += QStringLiteral("  <category id='%1' name=%2>\n").arg(c.id).arg(attribute(c.name.in(language), QLatin1Char('\'')));
     for (const Outlet &r : m_content.restaurants)
         doc += record(r, QStringLiteral("restaurant"), QStringLiteral("ristoranti"), language);
-    doc += QStringLiteral("    </category>\n");
+    doc += QStringLiteral("  </category>\n");
     return doc + QStringLiteral("</data>\n");
 }
 
