@@ -149,13 +149,13 @@ QString DocumentWriter::gallery(Copy copy) const
     return doc + QStringLiteral("</data>\n");
 }
 
-QString DocumentWriter::page(const QString &file, const QString &encoding, const QString &language, bool *ok) const
+QString DocumentWriter::page(const QString &file, const QString &encoding, const QString &language) const
 {
     const bool latin1 = encoding.compare(QLatin1String("ISO-8859-1"), Qt::CaseInsensitive) == 0;
     QString doc = header(encoding) + QStringLiteral("<data>\n");
     for (const TextBlock &b : m_content.pages.value(file)) {
         const TextStyle style = m_content.textStyles.value(b.style);
-        QString text = b.text.in(language);
+        const QString text = b.text.in(language);
         QString body;
         if (latin1) {
             // Plain text, so that a character outside Latin-1 can travel as a character reference.
@@ -167,7 +167,6 @@ QString DocumentWriter::page(const QString &file, const QString &encoding, const
         doc += QStringLiteral("  <text color=%1 size=%2>%3</text>\n")
                    .arg(attribute(style.color, QLatin1Char('"')), attribute(QString::number(style.size), QLatin1Char('\'')), body);
     }
-    *ok = true;
     return doc + QStringLiteral("</data>\n");
 }
 
@@ -259,9 +258,7 @@ bool DocumentWriter::writeAll(QString *error)
                 || !save(dir + QStringLiteral("gallery.xml"), gallery(copy), utf8, error))
                 return false;
             for (const auto &[file, encoding] : m_content.pageFiles) {
-                bool ok = false;
-                const QString text = page(file, encoding, language, &ok);
-                if (!ok || !save(dir + file, text, encoding, error))
+                if (!save(dir + file, page(file, encoding, language), encoding, error))
                     return false;
             }
         }

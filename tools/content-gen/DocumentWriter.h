@@ -20,7 +20,7 @@ private:
     [[nodiscard]] QString restaurants(const QString &language) const;
     [[nodiscard]] QString news(const QString &language, Copy copy) const;
     [[nodiscard]] QString gallery(Copy copy) const;
-    [[nodiscard]] QString page(const QString &file, const QString &encoding, const QString &language, bool *ok) const;
+    [[nodiscard]] QString page(const QString &file, const QString &encoding, const QString &language) const;
     [[nodiscard]] QString park() const;
     [[nodiscard]] QString giftLists() const;
     [[nodiscard]] QString video() const;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QRectF>
+#include <QString>
 
 class QPainter;
 

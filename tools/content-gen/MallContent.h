@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -140,7 +139,7 @@ public:
     QList<Outlet> restaurants;
     QList<NewsItem> news;
     QList<Photo> photos;
-    QList<std::pair<QString, QString>> pageFiles; // page key -> document file name
+    QList<std::pair<QString, QString>> pageFiles; // text page file name and its declared encoding
     QHash<QString, QList<TextBlock>> pages;
     QHash<QString, TextStyle> textStyles;
     QList<ParkingZone> parking;
