@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QRectF>

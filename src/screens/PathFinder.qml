@@ -91,7 +91,7 @@ ScreenBase {
     Image {
         id: escalatorPicture
         visible: false
-        source: PathFinderController.ESCALATOR_PICTURE
+        source: rules.escalatorPicture
     }
 
     PlainButton {

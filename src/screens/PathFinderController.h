@@ -3,6 +3,7 @@
 #include "MapMarker.h"
 #include "MapSite.h"
 
+#include <QImage>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPoint>
@@ -49,6 +50,7 @@ class PathFinderController : public QObject
     Q_PROPERTY(MapMarker destinationMarker READ destinationMarker NOTIFY markersChanged)
     Q_PROPERTY(MapMarker escalatorMarker READ escalatorMarker NOTIFY markersChanged)
     Q_PROPERTY(QString escalatorKey READ escalatorKey NOTIFY markersChanged)
+    Q_PROPERTY(QString escalatorPicture READ escalatorPicture CONSTANT)
     Q_PROPERTY(bool routeVisible READ routeVisible NOTIFY routeChanged)
     Q_PROPERTY(QString routePicture READ routePicture NOTIFY routeChanged)
     Q_PROPERTY(QSize routeSize READ routeSize NOTIFY routeChanged)
@@ -107,6 +109,7 @@ public:
     [[nodiscard]] MapMarker originMarker() const;
     [[nodiscard]] MapMarker destinationMarker() const;
     [[nodiscard]] MapMarker escalatorMarker() const;
+    [[nodiscard]] QString escalatorPicture() const { return ESCALATOR_PICTURE; }
     [[nodiscard]] QString escalatorKey() const { return m_escalator ? m_escalator->key : QString(); }
     [[nodiscard]] bool routeVisible() const { return m_routeVisible; }
     [[nodiscard]] QString routePicture() const { return m_routePicture; }
