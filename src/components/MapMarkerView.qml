@@ -34,9 +34,8 @@ Item {
             anchors.centerIn: parent
             text: view.marker.label
             color: "#ffffff"
-            font.family: "FuturaCondensedBold"
-            font.bold: true
-            font.pixelSize: 14
+            // The embedded face at 14 pixels, whatever the density.
+            font: MallTheme.fontAt("FuturaCondensedBold", 14, 1)
         }
     }
 }

@@ -17,6 +17,10 @@ ScreenBase {
     function findPath(shop: var): void {
         rules.findPath(shop);
     }
+    // The continue button's press.
+    function continueRoute(): void {
+        rules.continueRoute();
+    }
     function reset(): void {
         if (plan.viewport.placed)
             plan.reset();

@@ -265,14 +265,12 @@ void PathFinderController::readGrid(int floor, Then then)
         m_gridFloor = floor;
         m_cellSize = PlanGeometry::cellSize(m_planScale);
         emit routeChanged();
-        gridRead(generation, floor, then);
+        gridRead(then);
     });
 }
 
-void PathFinderController::gridRead(int generation, int floor, Then then)
+void PathFinderController::gridRead(Then then)
 {
-    Q_UNUSED(generation)
-    Q_UNUSED(floor)
     switch (then) {
     case Then::Nothing:
         break;

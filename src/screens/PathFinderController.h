@@ -150,7 +150,7 @@ private:
     void planLoaded(int generation);
     void adjust(int generation);
     void readGrid(int floor, Then then);
-    void gridRead(int generation, int floor, Then then);
+    void gridRead(Then then);
     void sameFloorRoute();
     void moveToEscalator();
     void moveFromEscalator();
