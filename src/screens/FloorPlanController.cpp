@@ -17,12 +17,6 @@ FloorPlanController::FloorPlanController(QObject *parent)
 {
 }
 
-int FloorPlanController::targetCount(int floor)
-{
-    static constexpr int counts[MapSite::FLOORS] = {111, 86, 26};
-    return floor >= 0 && floor < MapSite::FLOORS ? counts[floor] : 0;
-}
-
 void FloorPlanController::setFloor(int floor)
 {
     if (m_floor == floor)
@@ -86,7 +80,7 @@ void FloorPlanController::adjust()
     QHash<QRgb, QString> skins;
     m_targets.clear();
     const QString prefix = MapSite::prefix(m_floor);
-    for (int n = 1; n <= targetCount(m_floor); ++n) {
+    for (int n = 1; n <= MapSite::lastNumber(m_floor); ++n) {
         const QString code = prefix + QString::number(n);
         const auto pos = MapSite::pos(code);
         if (!pos)

@@ -33,9 +33,6 @@ public:
 
     explicit FloorPlanController(QObject *parent = nullptr);
 
-    // The number of targets of a floor (111, 86, 26), 0 for an unknown one.
-    [[nodiscard]] static int targetCount(int floor);
-
     // First showing: load the plan once. Later showings only refresh the title.
     Q_INVOKABLE void showing();
     // The code of the target a touch at `point` (viewport coordinates at zoom 1) reaches, or "".

@@ -7,29 +7,37 @@ namespace MapSite {
 
 namespace {
 
-const MapManager::Floor *floorRecord(int floor)
+const MapLocation *location(const QString &code)
 {
-    return MapManager::instance()->floor(floor);
+    const auto &table = MapManager::instance()->placeholders();
+    const auto it = table.constFind(code);
+    return it == table.cend() ? nullptr : &*it;
 }
 
 } // namespace
 
 int floorOf(const QString &code)
 {
-    const MapManager::Floor *f = code.isEmpty() ? nullptr : MapManager::instance()->floorOfPrefix(code.front());
+    const FloorInfo *f = MapManager::floorOfCode(code);
     return f ? f->number : -1;
 }
 
 QString prefix(int floor)
 {
-    const MapManager::Floor *f = floorRecord(floor);
+    const FloorInfo *f = MapManager::floor(floor);
     return f ? QString(f->prefix) : QString();
+}
+
+int lastNumber(int floor)
+{
+    const FloorInfo *f = MapManager::floor(floor);
+    return f ? f->lastNumber : 0;
 }
 
 QString floorName(int floor, bool italian)
 {
-    const MapManager::Floor *f = floorRecord(floor);
-    return f ? (italian ? f->italianName : f->englishName) : QString();
+    const FloorInfo *f = MapManager::floor(floor);
+    return f ? (italian ? f->nameItalian : f->nameEnglish) : QString();
 }
 
 QString floorTitle(int floor, bool italian)
@@ -39,50 +47,44 @@ QString floorTitle(int floor, bool italian)
 
 QString planFile(int floor)
 {
-    const MapManager::Floor *f = floorRecord(floor);
+    const FloorInfo *f = MapManager::floor(floor);
     return f ? Settings::packagedPath(f->planImage) : QString();
 }
 
 QString gridFile(int floor)
 {
-    const MapManager::Floor *f = floorRecord(floor);
+    const FloorInfo *f = MapManager::floor(floor);
     return f ? Settings::packagedPath(f->gridFile) : QString();
 }
 
 std::optional<QPoint> tile(const QString &code)
 {
-    const auto &table = MapManager::instance()->placeholders();
-    const auto it = table.constFind(code);
-    return it == table.cend() ? std::nullopt : std::optional<QPoint>(it->tile);
+    const MapLocation *l = location(code);
+    return l ? std::optional<QPoint>(l->tile) : std::nullopt;
 }
 
 std::optional<QPoint> pos(const QString &code)
 {
-    const auto &table = MapManager::instance()->placeholders();
-    const auto it = table.constFind(code);
-    return it == table.cend() ? std::nullopt : std::optional<QPoint>(it->pos);
+    const MapLocation *l = location(code);
+    return l ? std::optional<QPoint>(l->pos) : std::nullopt;
 }
 
 QColor color(const QString &code)
 {
-    const auto &table = MapManager::instance()->placeholders();
-    const auto it = table.constFind(code);
-    return it == table.cend() ? QColor() : QColor::fromRgb(it->color);
+    const MapLocation *l = location(code);
+    return l ? QColor::fromRgb(l->color) : QColor();
 }
 
 Escalator nearestEscalator(const QPoint &tile)
 {
-    const auto chosen = MapManager::instance()->getNearestEscalator(tile);
-    const auto &escalators = MapManager::instance()->escalators();
-    for (auto it = escalators.cbegin(); it != escalators.cend(); ++it)
-        if (it->tile == chosen.tile)
-            return {it.key(), chosen.tile};
-    return {QString(), chosen.tile};
+    const MapManager *m = MapManager::instance();
+    return {m->nearestEscalatorKey(tile), m->getNearestEscalator(tile).tile};
 }
 
 std::unique_ptr<AStarMap> readGrid(int floor, int planHeight)
 {
-    return MapManager::readGrid(gridFile(floor), planHeight);
+    MapManager::GridLoad load = MapManager::readGrid(gridFile(floor), planHeight / MapManager::CELL_SIZE);
+    return std::move(load.map);
 }
 
 } // namespace MapSite

@@ -14,12 +14,12 @@
 // rules speak in the terms they need.
 namespace MapSite {
 
-inline constexpr int FLOORS = 3;
-
 // The floor of a code's prefix (T 0, P 1, S 2), or -1.
 [[nodiscard]] int floorOf(const QString &code);
 // The floor's prefix letter ("T", "P", "S"), or "".
 [[nodiscard]] QString prefix(int floor);
+// The last unit number of a floor (111, 86, 26), 0 for an unknown floor.
+[[nodiscard]] int lastNumber(int floor);
 // Mixed-case name ("Piano Terra", "Ground Floor"), "" for an unknown floor.
 [[nodiscard]] QString floorName(int floor, bool italian);
 // The screen title: the name in capitals.
