@@ -1,10 +1,12 @@
 #include "Main.h"
+#include "MapsTypes.h"
 #include "QmlTypes.h"
 #include "ScreenTour.h"
 #include "Vendolo.h"
 #include "managers/KeyValueStore.h"
 #include "managers/SessionManager.h"
 #include "managers/Settings.h"
+#include "themes/MallTheme.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -76,6 +78,8 @@ int main(int argc, char *argv[])
     if (scripted)
         ScreenTour::installWarningCounter();
 
+    MallTheme::instance()->start(QGuiApplication::primaryScreen());
+
     Vendolo vendolo;
     Vendolo::setInstance(&vendolo);
     Main main;
@@ -87,6 +91,7 @@ int main(int argc, char *argv[])
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    MapImages::install(view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
     const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));

@@ -57,7 +57,7 @@ ScreenBase {
             mipmap: true
         }
 
-        // In number order: where two squares overlap, the later, higher number takes the touch.
+        // The invisible squares, in number order: where two overlap, the higher number is on top.
         Repeater {
             model: rules.targets
             delegate: Item {
@@ -74,8 +74,18 @@ ScreenBase {
                     anchors.fill: parent
                     source: MapImages.url(target.modelData.skin)
                 }
-                TapHandler {
-                    onTapped: screen.raise("shopSelected", target.modelData.code)
+            }
+        }
+        // One handler for all the squares, so that a touch where two overlap reaches only one.
+        Item {
+            width: plan.viewport.bound.width
+            height: plan.viewport.bound.height
+            TapHandler {
+                id: tap
+                onTapped: {
+                    const code = rules.targetAt(tap.point.position);
+                    if (code !== "")
+                        screen.raise("shopSelected", code);
                 }
             }
         }

@@ -1,23 +1,81 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vendolo
 
-// The top header: the mall's logo, and at its right end the slot where Main puts the back and
-// menu buttons.
+// The top header: a solid bar with the mall's logo at the left, the language toggle at the right
+// (only the button that offers the other language is shown) and the slot where Main puts the back
+// and menu buttons, which lie over the toggle.
 Rectangle {
     id: header
 
     // Where Main places the back and menu buttons.
     property alias buttonSlot: slot
+    readonly property alias logo: logoImage
+    readonly property alias engButton: eng
+    readonly property alias itaButton: ita
+    readonly property classStyle themeStyle: MallTheme.style("MainHeader", Stage.scale)
+    // The language last chosen with the toggle.
+    property string language: SessionManager.language
 
-    color: "#1f1f24"
+    // Raised after either toggle button is pressed; the listener reads language.
+    signal languageChange()
 
-    Text {
-        anchors.verticalCenter: parent.verticalCenter
-        x: Stage.small ? 12 : 24
-        text: "Vendolo"
-        color: "#ffffff"
-        font.pixelSize: header.height * 0.42
-        font.bold: true
+    // Redraws the header for the session language (after the language screen's choice).
+    function update() {
+        language = SessionManager.language;
+    }
+
+    function toggle(to: string) {
+        language = to;
+        languageChange();
+    }
+
+    implicitWidth: Math.max(themeStyle.minWidth, Stage.width)
+    implicitHeight: Math.max(themeStyle.minHeight, Stage.headerHeight)
+    color: "#ffffff"
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: "#e3dcd6"
+    }
+
+    TextureImage {
+        id: logoImage
+        objectName: "logo"
+        texture: header.themeStyle.texture("logo")
+        x: Stage.small ? 10 : 20
+        // Small and large classes fix its height; the medium class shows it at its own.
+        height: Shell.logoHeight(Stage.width, textureSize.height)
+        width: textureSize.height > 0 ? textureSize.width * height / textureSize.height : 0
+    }
+
+    // Both toggles stand at one place; the one that offers the other language is shown.
+    readonly property rect togglePlace: Shell.toggleRect(Stage.width, logoImage.height)
+
+    ButtonChange {
+        id: eng
+        objectName: "engButton"
+        x: header.togglePlace.x
+        y: header.togglePlace.y
+        width: header.togglePlace.width
+        height: header.togglePlace.height
+        skin.fillMode: Image.PreserveAspectFit
+        visible: header.language === "ita"
+        onClicked: header.toggle("eng")
+    }
+    ButtonCambia {
+        id: ita
+        objectName: "itaButton"
+        x: header.togglePlace.x
+        y: header.togglePlace.y
+        width: header.togglePlace.width
+        height: header.togglePlace.height
+        skin.fillMode: Image.PreserveAspectFit
+        visible: header.language !== "ita"
+        onClicked: header.toggle("ita")
     }
 
     Item {

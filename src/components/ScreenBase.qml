@@ -12,4 +12,6 @@ Item {
     signal raise(string name, var payload)
     // Emitted each time the navigator shows the screen, before any payload is handed to it.
     signal showing()
+    // Emitted when the screen has left the display (after its slide, if any).
+    signal leaving()
 }

@@ -65,13 +65,20 @@ Item {
             slide.restart();
         } else {
             if (previous && previous !== next)
-                previous.visible = false;
+                navigator.hide(previous);
             next.x = 0;
             next.visible = true;
         }
         const screen = next.item as ScreenBase;
         screen.showing();
         callOn(screen, operation, args);
+    }
+
+    function hide(slot: Item) {
+        slot.visible = false;
+        const screen = (slot as ScreenSlot).item as ScreenBase;
+        if (screen)
+            screen.leaving();
     }
 
     function call(id: string, operation: string, args: var) {
@@ -121,7 +128,7 @@ Item {
         }
         onFinished: {
             if (slide.outgoing && slide.outgoing !== slide.incoming)
-                slide.outgoing.visible = false;
+                navigator.hide(slide.outgoing);
         }
     }
 }

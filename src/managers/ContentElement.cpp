@@ -1,8 +1,15 @@
 #include "ContentElement.h"
 
+#include "ContentReader.h"
+
 QString ContentElement::text(const QString &childName) const
 {
-    return m_element.firstChildElement(childName).text();
+    return ContentReader::text(m_element, childName);
+}
+
+QStringList ContentElement::texts(const QString &childName) const
+{
+    return ContentReader::texts(m_element, childName);
 }
 
 ContentElement ContentElement::child(const QString &childName) const
@@ -13,8 +20,7 @@ ContentElement ContentElement::child(const QString &childName) const
 QVariantList ContentElement::children(const QString &childName) const
 {
     QVariantList list;
-    for (QDomElement e = m_element.firstChildElement(childName); !e.isNull();
-         e = e.nextSiblingElement(childName))
+    for (const QDomElement &e : ContentReader::children(m_element, childName))
         list.append(QVariant::fromValue(ContentElement(e)));
     return list;
 }

@@ -3,6 +3,7 @@
 #include <QDomElement>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // A content record as QML sees it: one element of a parsed document, read by attribute name,
@@ -33,6 +34,8 @@ public:
     Q_INVOKABLE [[nodiscard]] ContentElement child(const QString &childName) const;
     // All children of that name, in document order, as ContentElement values.
     Q_INVOKABLE [[nodiscard]] QVariantList children(const QString &childName) const;
+    // Texts of all children of that name, in document order (a record's pictures, a bay's letters).
+    Q_INVOKABLE [[nodiscard]] QStringList texts(const QString &childName) const;
 
     [[nodiscard]] const QDomElement &element() const { return m_element; }
     bool operator==(const ContentElement &other) const { return m_element == other.m_element; }

@@ -32,8 +32,7 @@ struct MapMarkerForeign
     QML_VALUE_TYPE(mapMarker)
 };
 
-// Turns a picture key of MapPictures into an image source. Referring to it from QML installs the
-// provider on that engine, so no start-up code has to know about it.
+// Turns a picture key of MapPictures into an image source served by MapImageProvider.
 class MapImages : public QObject
 {
     Q_OBJECT
@@ -41,14 +40,19 @@ class MapImages : public QObject
     QML_SINGLETON
 public:
     using QObject::QObject;
-    static MapImages *create(QQmlEngine *engine, QJSEngine *)
+    // Puts the picture provider on an engine once; the app and the test runner call it at start.
+    static void install(QQmlEngine *engine)
     {
         if (!engine->imageProvider(MapImageProvider::NAME))
             engine->addImageProvider(MapImageProvider::NAME, new MapImageProvider);
+    }
+    static MapImages *create(QQmlEngine *engine, QJSEngine *)
+    {
+        install(engine);
         return new MapImages;
     }
     // "" for an empty key, so that an Image shows nothing rather than asking for a missing picture.
-    Q_INVOKABLE static QString url(const QString &key)
+    Q_INVOKABLE QString url(const QString &key) const
     {
         return key.isEmpty() ? QString() : QStringLiteral("image://") + MapImageProvider::NAME + QLatin1Char('/') + key;
     }

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -131,15 +134,31 @@ void ScreenTour::runSteps(QList<Step> steps, const std::function<void()> &done)
     });
 }
 
-void ScreenTour::capture(const QString &screenId, const QString &outFile, int settleMs)
+void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs)
 {
-    if (!ScreenRegistry::isRegistered(screenId.section(QLatin1Char('/'), 0, 0))) {
+    // Not a screen: the page of shared components, with or without an open alert, drawn over the app.
+    if (screenId == QLatin1String("components") || screenId == QLatin1String("components-alert")) {
+        QQmlEngine *engine = qmlEngine(m_window->contentItem()->childItems().value(0));
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vendolo/ComponentSample.qml")));
+        QObject *page = component.createWithInitialProperties(
+            {{QStringLiteral("withAlert"), screenId.endsWith(QLatin1String("-alert"))},
+             {QStringLiteral("width"), m_window->width()},
+             {QStringLiteral("height"), m_window->height()}});
+        if (auto *item = qobject_cast<QQuickItem *>(page)) {
+            item->setParent(m_window->contentItem());
+            item->setParentItem(m_window->contentItem());
+        }
+        else
+            std::fprintf(stderr, "tour: %s\n", qPrintable(component.errorString()));
+        screenId.clear();
+    }
+    if (!screenId.isEmpty() && !ScreenRegistry::isRegistered(screenId.section(QLatin1Char('/'), 0, 0))) {
         std::fprintf(stderr, "tour: no screen named %s\n", qPrintable(screenId));
         emit finished(false);
         return;
     }
     QList<Step> steps = stepsTo(screenId);
-    const bool direct = steps.isEmpty() && screenId != m_main->activeScreen();
+    const bool direct = steps.isEmpty() && !screenId.isEmpty() && screenId != m_main->activeScreen();
     runSteps(steps, [this, screenId, outFile, settleMs, direct] {
         if (direct)
             m_main->showScreen(screenId.section(QLatin1Char('/'), 0, 0));

@@ -31,8 +31,9 @@ public:
     // the screen is shown directly.
     [[nodiscard]] static QList<Step> stepsTo(const QString &screenId);
 
-    // Drives to the screen, waits settleMs, writes the PNG and emits finished(ok).
-    void capture(const QString &screenId, const QString &outFile, int settleMs);
+    // Drives to the screen, waits settleMs, writes the PNG and emits finished(ok). "components" and
+    // "components-alert" draw the page of shared components instead.
+    void capture(QString screenId, const QString &outFile, int settleMs);
     // Shows every registered screen once; finished(false) if any QML warning was printed.
     void selfTest();
 

@@ -1,8 +1,16 @@
 #include "Stage.h"
 
+#include "themes/MallTheme.h"
+
 Stage *Stage::instance()
 {
-    static Stage *stage = new Stage();
+    static Stage *stage = [] {
+        auto *s = new Stage();
+        // The theme's scale follows the stage width where the display does not report its density.
+        MallTheme::instance()->setStageWidth(s->m_width);
+        QObject::connect(MallTheme::instance(), &MallTheme::changed, s, &Stage::changed);
+        return s;
+    }();
     return stage;
 }
 
@@ -18,5 +26,11 @@ void Stage::resize(qreal width, qreal height)
         return;
     m_width = width;
     m_height = height;
+    MallTheme::instance()->setStageWidth(width);
     emit changed();
+}
+
+qreal Stage::scale() const
+{
+    return MallTheme::instance()->scale();
 }

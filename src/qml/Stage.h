@@ -17,6 +17,8 @@ class Stage : public QObject
     Q_PROPERTY(bool small READ small NOTIFY changed)
     Q_PROPERTY(bool large READ large NOTIFY changed)
     Q_PROPERTY(int headerHeight READ headerHeight NOTIFY changed)
+    // The density scale of fonts and skins, kept by the theme.
+    Q_PROPERTY(qreal scale READ scale NOTIFY changed)
 public:
     using QObject::QObject;
     [[nodiscard]] static Stage *instance();
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] bool small() const { return sizeClass() == SizeClass::Small; }
     [[nodiscard]] bool large() const { return sizeClass() == SizeClass::Large; }
     [[nodiscard]] int headerHeight() const { return SizeClass::headerHeight(SizeClass::of(m_width)); }
+    [[nodiscard]] qreal scale() const;
 
 signals:
     void changed();

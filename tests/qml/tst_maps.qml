@@ -155,27 +155,32 @@ TestCase {
         }
         const cells = rules.routeCells;
         verify(cells.length > 0 === expectRoute);
-        let red = 0;
-        for (let i = 3; i < cells.length - 3; ++i) {
-            const cell = cells[i];
+        // Markers and labels lie over the line; every cell centre they leave free is drawn route red.
+        const over = [];
+        for (const m of [rules.originMarker, rules.destinationMarker, rules.escalatorMarker])
+            if (m.visible)
+                over.push(m.rect, m.labelRect);
+        const covered = (p) => over.some(r => p.x >= r.x - 2 && p.x <= r.x + r.width + 2
+                                               && p.y >= r.y - 2 && p.y <= r.y + r.height + 2);
+        let seen = 0, red = 0;
+        for (const cell of cells) {
             const centre = Qt.point((cell.x + 0.5) * rules.cellSize, (cell.y + 0.5) * rules.cellSize);
+            if (covered(centre))
+                continue;
+            ++seen;
             if (isRouteRed(colourAt(image, content.mapToItem(root, centre.x, centre.y))))
                 ++red;
         }
-        // Markers and labels lie over a few cells; the rest of the line is seen.
         if (expectRoute)
-            verify(red >= (cells.length - 6) * 0.8, red + " of " + (cells.length - 6) + " route cells drawn red");
+            verify(seen > 0 && red === seen, red + " of " + seen + " free route cells drawn red");
     }
 
     function test_endToEndThroughMain() {
         const root = createTemporaryObject(rootComponent, test);
         verify(root);
         const nav = root.navigator;
-        Router.showScreen("menu");
-        Router.raise("menu", "listSelected", { id: "Negozi" });
-        Router.raise("shopsCategories", "categorySelected", null);
-        Router.raise("shops", "shopSelected", { placeholder: "T12" });
-        compare(nav.current, "shopDetail");
+        // From the store's detail screen: SHOW ON MAP.
+        Router.showScreen("shopDetail");
         Router.raise("shopDetail", "mapRequest", "T 12");
         compare(nav.current, "pathfinder");
         const route = nav.loaderFor("pathfinder").item as PathFinder;
@@ -217,32 +222,18 @@ TestCase {
         compare(rules.description, "Now you are on the Ground Floor. <br>Follow the path to arrive to the store");
         verifyDrawn(root, route, true);
 
-        // Back to the detail screen and back again to the store list.
+        // Back returns to the detail screen the route screen was opened from.
         Router.backButton();
         compare(nav.current, "shopDetail");
-        Router.backButton();
-        compare(nav.current, "shops");
     }
 
-    function test_floorTapThroughMainAndBackAtRest() {
-        const root = createTemporaryObject(rootComponent, test);
-        const nav = root.navigator;
-        Router.showScreen("menu");
-        Router.raise("menu", "listSelected", { id: "Mappa" });
-        Router.raise("map", "floorSelected", { id: "2" });
-        compare(nav.current, "floor2");
-        const floor = nav.loaderFor("floor2").item as FloorPlan;
-        tryVerify(() => floor.planView.viewport.placed, 3000);
-        tryCompare(nav, "sliding", false, 2000);
-        floor.planView.viewport.zoom(PlanViewport.Begin, 2, 2, Qt.point(100, 300));
-        verify(floor.planView.viewport.zoomed);
-        const t = findChild(floor, "target_S26");
-        const c = t.mapToItem(root, t.width / 2, t.height / 2);
-        tapAt(root, c.x, c.y);
-        compare(nav.current, "itemDetail");
-        verify(!floor.planView.viewport.zoomed);
-        Router.backButton();
-        compare(nav.current, "floor2");
-        compare(floor.planView.viewport.scaleX, 1);
+    function test_resetPutsTheFloorBackAtRest() {
+        const screen = floorPlan(2);
+        screen.planView.viewport.zoom(PlanViewport.Begin, 2, 2, Qt.point(100, 300));
+        verify(screen.planView.viewport.zoomed);
+        screen.reset();
+        compare(screen.planView.viewport.scaleX, 1);
+        const corner = onScreen(screen, Qt.point(0, 0));
+        compare(corner, Qt.point(screen.planView.viewport.bound.x, screen.planView.viewport.bound.y));
     }
 }

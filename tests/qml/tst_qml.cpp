@@ -1,9 +1,12 @@
 // The one Qt Quick Test runner: each tests/qml/tst_*.qml runs as its own ctest. Every test file gets
 // fresh storage, the packaged content of the source tree, and fails on any QML warning.
+#include "MapsTypes.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "managers/Settings.h"
+#include "themes/MallTheme.h"
 
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -39,12 +42,15 @@ public slots:
         v.storageDir = m_storage.path();
         v.packagedDir = QStringLiteral(VENDOLO_ASSETS_DIR);
         Settings::set(v);
+        MallTheme::instance()->start(QGuiApplication::primaryScreen());
         s_previous = qInstallMessageHandler(handler);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        MapImages::install(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
+        engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
     }
     void cleanupTestCase()
     {

@@ -163,10 +163,12 @@ private slots:
         // A horizontal run from (1, 1) to (6, 1) on cells of 10 pixels: centres at y 15.
         const QImage line = RoutePainter::routeLine({{{6, 1}, {5, 1}}, {{5, 1}, {1, 1}}}, 8, 4, 10);
         QCOMPARE(line.size(), QSize(80, 40));
+        // 3 pixels about y 15: rows 14 and 15 covered, rows 13 and 16 half, nothing beyond.
         QCOMPARE(pixel(line, {40, 15}).rgb() & 0xFFFFFF, QRgb(0xA5282C));
-        QVERIFY(isRoute(pixel(line, {40, 14})));
-        QVERIFY(isRoute(pixel(line, {40, 16})));
-        QCOMPARE(pixel(line, {40, 18}).alpha(), 0);
+        QCOMPARE(pixel(line, {40, 14}).rgba(), pixel(line, {40, 15}).rgba());
+        for (const int y : {13, 16})
+            QVERIFY(pixel(line, {40, qreal(y)}).alpha() > 90 && pixel(line, {40, qreal(y)}).alpha() < 170);
+        QCOMPARE(pixel(line, {40, 17}).alpha(), 0);
         QCOMPARE(pixel(line, {40, 12}).alpha(), 0);
         QCOMPARE(pixel(line, {5, 35}).alpha(), 0);
         QVERIFY(RoutePainter::routeLine({}, 8, 4, 10).isNull() == false);

@@ -1,9 +1,12 @@
 // The shell's rules: size classes, header and flag geometry, the menu's tiles and the picture fit.
 #include "components/PictureFit.h"
 #include "components/ShellGeometry.h"
+#include "managers/ContentElement.h"
 #include "screens/MenuItems.h"
+#include "screens/Shell.h"
 #include "themes/SizeClass.h"
 
+#include <QDomDocument>
 #include <QTest>
 
 class TestShellRules : public QObject
@@ -85,6 +88,24 @@ private slots:
         QVERIFY(ita.last().label.isEmpty() && ita.last().texture.isEmpty());
         for (int i = 0; i < 13; ++i)
             QCOMPARE(ita.at(i).id, eng.at(i).id);
+    }
+
+    void slideshowPages()
+    {
+        // Only the exact value "true" puts an item on the carousel; the order is the document's.
+        QDomDocument doc;
+        QVERIFY(bool(doc.setContent(QByteArrayLiteral(
+            "<data><item slideshow=\"true\"><title>a</title></item><item><title>b</title></item>"
+            "<item slideshow=\"TRUE\"><title>c</title></item><item slideshow=\" true\"><title>d</title></item>"
+            "<item slideshow=\"true\"><title>e</title></item></data>"))));
+        QVariantList news;
+        for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            news.append(QVariant::fromValue(ContentElement(e)));
+        QStringList titles;
+        for (const QVariant &v : Shell::instance()->slideshowItems(news))
+            titles.append(v.value<ContentElement>().text(QStringLiteral("title")));
+        QCOMPARE(titles, (QStringList{QStringLiteral("a"), QStringLiteral("e")}));
+        QVERIFY(Shell::instance()->slideshowItems(QVariantList{}).isEmpty());
     }
 
     void pictureFit_data()

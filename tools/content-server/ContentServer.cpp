@@ -199,7 +199,13 @@ void ContentServer::answer(const Request &request, QTcpSocket *socket)
         writeResponse(socket, 404, "text/plain", "Not Found", head);
         return;
     }
-    writeResponse(socket, 200, contentType(file), f.readAll(), head);
+    QByteArray body = f.readAll();
+    // Addresses in documents are written under the canonical origin; a client of this server must
+    // find them here. The origin is ASCII, so the bytes are the same in every declared encoding.
+    if (QFileInfo(file).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0
+        && !m_canonicalOrigin.isEmpty())
+        body.replace(m_canonicalOrigin.toUtf8(), origin().toUtf8());
+    writeResponse(socket, 200, contentType(file), body, head);
 }
 
 void ContentServer::answerNewsletter(const Request &request, QTcpSocket *socket)

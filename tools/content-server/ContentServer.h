@@ -20,11 +20,17 @@ public:
         int delayMs = 0;    // Delay: the normal answer after this long
     };
 
+    // Documents name their pictures under this origin; served documents name this server instead.
+    static inline const QString CANONICAL_ORIGIN = QStringLiteral("http://content.vendolo.example");
+
     explicit ContentServer(const QString &contentRoot, QObject *parent = nullptr);
 
     // Binds to address:port (0 = a free port). Returns the port, or 0 on failure.
     quint16 start(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
     [[nodiscard]] QString origin() const;
+    // The origin text replaced by origin() in every .xml body served (empty: none is replaced).
+    void setCanonicalOrigin(const QString &origin) { m_canonicalOrigin = origin; }
+    [[nodiscard]] QString canonicalOrigin() const { return m_canonicalOrigin; }
 
     void setFault(const QString &path, const Fault &fault);
     void clearFaults();
@@ -53,6 +59,7 @@ private:
     [[nodiscard]] QString fileFor(const QString &path) const;
 
     QString m_root;
+    QString m_canonicalOrigin = CANONICAL_ORIGIN;
     quint16 m_port = 0;
     QHostAddress m_address;
     QHash<QString, Fault> m_faults;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 // vendolo-content-server --root DIR [--port N] [--bind ADDRESS] [--fault PATH=SPEC ...]
+//                        [--canonical-origin URL]
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -20,13 +21,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("PATH=SPEC, SPEC one of: a status code, delay:MS, drop, malformed."),
                                    QStringLiteral("rule"));
-    parser.addOptions({root, port, bind, fault});
+    const QCommandLineOption canonical(QStringLiteral("canonical-origin"),
+                                       QStringLiteral("Origin named in the documents, served as this server's own "
+                                                      "(empty: documents are served unchanged)."),
+                                       QStringLiteral("url"), ContentServer::CANONICAL_ORIGIN);
+    parser.addOptions({root, port, bind, fault, canonical});
     parser.process(app);
     if (!parser.isSet(root)) {
         std::fprintf(stderr, "--root is required\n");
         return 2;
     }
     ContentServer server(parser.value(root));
+    server.setCanonicalOrigin(parser.value(canonical));
     for (const QString &rule : parser.values(fault)) {
         const qsizetype eq = rule.indexOf(QLatin1Char('='));
         if (eq <= 0 || !server.setFault(rule.left(eq), rule.mid(eq + 1))) {

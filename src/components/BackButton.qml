@@ -1,0 +1,6 @@
+import Vendolo
+
+// The top header's back button.
+SkinnedButton {
+    styleClass: "BackButton"
+}

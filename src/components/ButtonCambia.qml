@@ -1,0 +1,6 @@
+import Vendolo
+
+// The top header's switch to Italian ("cambia").
+SkinnedButton {
+    styleClass: "ButtonCambia"
+}

@@ -1,0 +1,6 @@
+import Vendolo
+
+// The top header's switch to English ("change").
+SkinnedButton {
+    styleClass: "ButtonChange"
+}

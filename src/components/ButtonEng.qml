@@ -1,0 +1,6 @@
+import Vendolo
+
+// The language screen's English flag.
+SkinnedButton {
+    styleClass: "ButtonEng"
+}

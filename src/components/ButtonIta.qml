@@ -1,0 +1,6 @@
+import Vendolo
+
+// The language screen's Italian flag.
+SkinnedButton {
+    styleClass: "ButtonIta"
+}

@@ -1,0 +1,6 @@
+import Vendolo
+
+// Deletes a gift list from its row.
+SkinnedButton {
+    styleClass: "DeleteButton"
+}

@@ -1,0 +1,6 @@
+import Vendolo
+
+// Deletes a gift from its row.
+SkinnedButton {
+    styleClass: "DeleteButtonLarge"
+}

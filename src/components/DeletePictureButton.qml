@@ -1,0 +1,6 @@
+import Vendolo
+
+// Deletes a receipt's photograph.
+SkinnedButton {
+    styleClass: "DeletePictureButton"
+}

@@ -1,0 +1,6 @@
+import Vendolo
+
+// Edits a gift from its row.
+SkinnedButton {
+    styleClass: "EditButtonLarge"
+}

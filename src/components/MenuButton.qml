@@ -1,0 +1,6 @@
+import Vendolo
+
+// The top header's menu button.
+SkinnedButton {
+    styleClass: "MenuButton"
+}

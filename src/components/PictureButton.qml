@@ -1,0 +1,6 @@
+import Vendolo
+
+// Takes a receipt's photograph.
+SkinnedButton {
+    styleClass: "PictureButton"
+}

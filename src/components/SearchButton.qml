@@ -1,0 +1,6 @@
+import Vendolo
+
+// The category lists' search button.
+SkinnedButton {
+    styleClass: "SearchButton"
+}

@@ -1,0 +1,30 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vendolo
+
+// One of the app's textures by name, at its size in points times the density scale unless sized
+// otherwise; drawn from its vector art at the size it is shown, so it is crisp at every density.
+Item {
+    id: texture
+
+    property alias texture: texture.name
+    property string name
+    // The texture's own size in points (invalid when the art is missing).
+    readonly property size textureSize: Textures.size(name)
+    readonly property alias status: image.status
+    // Stretched to the size shown unless told to keep its proportions.
+    property alias fillMode: image.fillMode
+
+    implicitWidth: textureSize.width > 0 ? textureSize.width * Stage.scale : 0
+    implicitHeight: textureSize.height > 0 ? textureSize.height * Stage.scale : 0
+
+    Image {
+        id: image
+        anchors.fill: parent
+        source: Textures.url(texture.name)
+        sourceSize.width: Math.ceil(texture.width)
+        sourceSize.height: Math.ceil(texture.height)
+        fillMode: Image.Stretch
+        smooth: true
+    }
+}

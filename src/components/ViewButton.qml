@@ -1,0 +1,6 @@
+import Vendolo
+
+// Opens a gift list from its row.
+SkinnedButton {
+    styleClass: "ViewButton"
+}

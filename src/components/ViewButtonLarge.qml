@@ -1,0 +1,6 @@
+import Vendolo
+
+// Opens a gift from its row.
+SkinnedButton {
+    styleClass: "ViewButtonLarge"
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QLoggingCategory>
+#include <QString>
+
+#include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcContent)
+
+// A parsed content document: its element tree and the encoding its declaration named.
+struct ContentDocument
+{
+    QDomDocument document;
+    QString encoding; // as declared; empty when the document declares none
+
+    [[nodiscard]] QDomElement root() const { return document.documentElement(); }
+};
+
+// The one reader of the content documents. Documents come from outside, so it reads them in one
+// guarded pass: the declared encoding decides the decoding, plain (non-CDATA) text is trimmed here
+// and nowhere else, and anything that could make a parse explode (entity declarations, an
+// oversized body, absurd nesting) makes the document "not well-formed" instead.
+class ContentReader
+{
+public:
+    // Larger than any document the mall publishes by two orders of magnitude.
+    static constexpr qsizetype MAX_BYTES = 8 * 1024 * 1024;
+    // The formats nest five deep; the element tree is freed recursively, so depth is capped.
+    static constexpr int MAX_DEPTH = 256;
+
+    // The document, or nothing when the bytes are not a well-formed document that we accept;
+    // the reason goes to *error.
+    [[nodiscard]] static std::optional<ContentDocument> parse(const QByteArray &bytes, QString *error = nullptr);
+
+    // Children of that name, in document order.
+    [[nodiscard]] static QList<QDomElement> children(const QDomElement &parent, const QString &name);
+    // Text of the first child of that name; a missing child reads as empty.
+    [[nodiscard]] static QString text(const QDomElement &parent, const QString &childName);
+    // Texts of every child of that name, in document order.
+    [[nodiscard]] static QStringList texts(const QDomElement &parent, const QString &childName);
+    // Attribute by name; a missing attribute reads as empty.
+    [[nodiscard]] static QString attribute(const QDomElement &element, const QString &name);
+
+    // The document's text, decoded as its declaration says (UTF-8 when it says nothing).
+    [[nodiscard]] static QString decode(const QByteArray &bytes, const QString &encoding);
+    // Leading and trailing space, tab, carriage return and line feed removed.
+    [[nodiscard]] static QString trimmed(QStringView text);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+// Chooses where a picture named by a content document is loaded from: the content server while
+// online, the stored or packaged copy under "local" while offline. Addresses come from the server,
+// so only addresses under the configured origin map to local copies, and only to files inside the
+// storage and packaged directories.
+class ImageRule : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind {
+        News,    // online: the address; offline: the stored copy, else the packaged one
+        Store,   // online: the address URI-encoded; offline: the packaged copy of the encoded path
+        Gallery, // online: the address; offline: the packaged copy only
+    };
+    Q_ENUM(Kind)
+
+    [[nodiscard]] static ImageRule *instance();
+
+    // The source for a picture placed now; reads the session's connectivity on every call.
+    // An empty URL means there is nothing to load.
+    Q_INVOKABLE [[nodiscard]] QUrl newsSource(const QString &address) const;
+    Q_INVOKABLE [[nodiscard]] QUrl storeSource(const QString &address) const;
+    Q_INVOKABLE [[nodiscard]] QUrl gallerySource(const QString &address) const;
+
+    // The rule itself, for a given connectivity.
+    [[nodiscard]] static QUrl source(const QString &address, Kind kind, bool online);
+    // The standard encoding of a whole URI: everything but letters, digits, the reserved characters
+    // and the unreserved marks becomes the percent-encoded bytes of its UTF-8 form.
+    [[nodiscard]] static QString encodeUri(const QString &address);
+    // "local" + the path part of an address under the configured origin, decoded, or an empty
+    // string when the address is not under the origin or its path would leave "local".
+    [[nodiscard]] static QString localPath(const QString &address);
+
+private:
+    ImageRule() = default;
+};

@@ -1,0 +1,82 @@
+import QtQuick
+import Vendolo
+
+// One carousel page: a light frame holding the news picture, fitted to it once it has loaded.
+// An item without a picture shows its title in the empty frame.
+Item {
+    id: page
+
+    required property var modelData
+    readonly property string imageAddress: modelData.text("image")
+
+    signal chosen(var item)
+
+    objectName: "homePage"
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        color: "#faf7f5"
+        border.color: "#e3dcd6"
+        border.width: 1
+        clip: true
+
+        Image {
+            id: picture
+            objectName: "homePicture"
+            readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
+            source: page.imageAddress === "" ? "" : ImageRule.newsSource(page.imageAddress)
+            asynchronous: true
+            smooth: true
+            visible: false
+            x: place.x
+            y: place.y
+            width: place.width
+            height: place.height
+            onStatusChanged: {
+                if (status === Image.Ready) {
+                    visible = false;
+                    settle.restart();
+                } else if (status === Image.Error) {
+                    spinner.visible = false;
+                }
+            }
+        }
+
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 40
+            visible: page.imageAddress === "" || picture.status === Image.Error
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: page.modelData.text("title")
+            color: "#3b3431"
+            font.family: "FuturaCondensedBold"
+            font.bold: true
+            font.pixelSize: Stage.small ? 22 : (Stage.large ? 48 : 34)
+        }
+    }
+
+    Timer {
+        id: settle
+        interval: 200
+        onTriggered: {
+            spinner.visible = false;
+            picture.visible = true;
+        }
+    }
+
+    // Centred on the stage and 50 above its centre, while the picture loads.
+    Spinner {
+        id: spinner
+        visible: page.imageAddress !== ""
+        // The page is centred across the stage, and its centre lies half the header's height
+        // below the stage's.
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -50 - Stage.headerHeight / 2
+    }
+
+    TapHandler {
+        onTapped: page.chosen(page.modelData)
+    }
+}

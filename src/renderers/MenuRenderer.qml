@@ -1,0 +1,59 @@
+import QtQuick
+import Vendolo
+
+// One menu tile: a light background, the icon above the label. A chosen tile looks like the others.
+Item {
+    id: cell
+
+    required property var modelData
+    property real tileWidth: width
+    property real tileHeight: height
+    property real iconWidth: width / 2
+
+    signal chosen()
+
+    objectName: "tile_" + modelData.id
+
+    Rectangle {
+        id: tile
+        anchors.centerIn: parent
+        width: cell.tileWidth
+        height: cell.tileHeight
+        radius: 4
+        color: tap.pressed ? "#f4ecea" : "#ffffff"
+
+        Column {
+            anchors.centerIn: parent
+            spacing: tile.height * 0.04
+            TextureImage {
+                id: icon
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: cell.modelData.texture !== ""
+                texture: cell.modelData.texture
+                // A quarter of the stage width, or less where the tile is shallow.
+                readonly property real side: Math.min(cell.iconWidth, tile.height * 0.6)
+                width: side
+                height: side
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                objectName: "tileLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: tile.width - 8
+                horizontalAlignment: Text.AlignHCenter
+                text: cell.modelData.label
+                color: "#3b3431"
+                font.family: "FuturaCondensedBold"
+                font.bold: true
+                font.pixelSize: Math.min(tile.width * 0.11, tile.height * 0.13)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+            }
+        }
+    }
+
+    TapHandler {
+        id: tap
+        onTapped: cell.chosen()
+    }
+}

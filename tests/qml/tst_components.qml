@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtTest
+import Vendolo
+
+// The shared components as drawn: exact-class button styles, the sub-header at each size class,
+// the modal alert with a long message, and the spinner's frame sequence.
+TestCase {
+    id: test
+    name: "Components"
+    width: 720
+    height: 1280
+    visible: true
+    when: windowShown
+
+    Component { id: plainButton; PlainButton { text: "OK" } }
+    Component { id: backButton; BackButton { text: "OK" } }
+    Component { id: searchButton; SearchButton { text: "OK" } }
+    Component { id: giftHomeButton; GiftHomeButton { text: "OK" } }
+    Component { id: subHeader; SubHeader { title: "NEGOZI" } }
+    Component { id: alertComponent; Alert {} }
+    Component { id: spinnerComponent; Spinner { running: false } }
+
+    function cleanup() {
+        Stage.resize(test.width, test.height);
+    }
+
+    function test_exactClassLabels_data() {
+        return [
+            { tag: "plain button", component: plainButton, family: "Roboto Condensed", size: 28, stock: true },
+            { tag: "search button", component: searchButton, family: "Roboto Condensed", size: 40, stock: true },
+            { tag: "gift home button", component: giftHomeButton, family: "Roboto Condensed", size: 40, stock: false },
+            // Built on the same button, styled by its own entry only: no stock look, no label style.
+            { tag: "back button", component: backButton, family: "Open Sans", size: 30, stock: false },
+        ];
+    }
+    function test_exactClassLabels(data) {
+        Stage.resize(720, 1280);
+        compare(Stage.scale, 1);
+        const button = createTemporaryObject(data.component, test);
+        verify(button);
+        compare(button.stockLook, data.stock);
+        compare(button.label.font.family, data.family);
+        compare(button.label.font.pixelSize, data.size);
+        verify(button.label.font.bold);
+    }
+
+    function test_scaledLabel() {
+        Stage.resize(1080, 1920);
+        const button = createTemporaryObject(plainButton, test);
+        compare(button.label.font.pixelSize, 42);
+    }
+
+    function test_giftHomeButton() {
+        const button = createTemporaryObject(giftHomeButton, test);
+        compare(button.width, 298);
+        compare(button.height, 202);
+        compare(button.l.text, "");
+        compare(button.l.font.pixelSize, 32);
+        button.l.text = "IDEE";
+        verify(button.l.y + button.l.height <= button.label.mapToItem(button, 0, 0).y + 1);
+    }
+
+    function test_subHeader_data() {
+        return [
+            { tag: "small", width: 320, height: 80, lift: 0 },
+            { tag: "medium", width: 720, height: 100, lift: 0 },
+            { tag: "large", width: 1080, height: 100, lift: 10 },
+        ];
+    }
+    function test_subHeader(data) {
+        Stage.resize(data.width, data.width * 16 / 9);
+        const plain = createTemporaryObject(subHeader, test);
+        const withSub = createTemporaryObject(subHeader, test, { subTitle: "ABBIGLIAMENTO" });
+        compare(plain.height, data.height);
+        compare(plain.width, data.width);
+        // A subtitle lifts the title by 8 and the icon by a further 8.
+        compare(plain.titleTxt.y - withSub.titleTxt.y, 8);
+        compare(plain.icon.y - withSub.icon.y, 8);
+        verify(!plain.subTitleTxt.visible);
+        verify(withSub.subTitleTxt.visible);
+        compare(withSub.subTitleTxt.y + withSub.subTitleTxt.height, data.height + data.lift);
+        compare(withSub.subTitleTxt.x + withSub.subTitleTxt.width / 2, data.width / 2);
+        compare(plain.icon.texture, "stores_small");
+        if (data.width < 480) {
+            compare(plain.icon.width, 50);
+            compare(plain.icon.height, 50);
+        }
+        plain.iconTexture = Icons.parking_small;
+        compare(plain.icon.texture, "parcheggio_small");
+    }
+
+    function test_alertWithLongMessage() {
+        const words = [];
+        for (let i = 0; i < 30; ++i)
+            words.push("parola" + i);
+        const alert = createTemporaryObject(alertComponent, test, { message: words.join(" ") });
+        verify(alert);
+        const panel = findChild(alert, "panel");
+        compare(panel.width, 300);
+        compare(panel.height, 200);
+        const origin = panel.mapToItem(alert, 150, 100);
+        compare(origin.x, alert.width / 2);
+        compare(origin.y, alert.height / 2);
+        compare(alert.messageTxt.width, 260);
+        verify(alert.messageTxt.lineCount > 1);
+        // Shrunk to fit above the OK button rather than running under it.
+        verify(alert.messageTxt.contentHeight <= alert.messageTxt.height);
+        compare(alert.okButton.width, 100);
+        compare(alert.okButton.y, 0);
+        compare(alert.okButton.text, "OK");
+    }
+
+    Component {
+        id: underneath
+        MouseArea {
+            property int clicks: 0
+            anchors.fill: parent
+            onClicked: ++clicks
+        }
+    }
+    SignalSpy { id: closeSpy; signalName: "close" }
+
+    function test_alertIsModalAndClosesOnOk() {
+        const below = createTemporaryObject(underneath, test);
+        const alert = alertComponent.createObject(below, { message: "Inserire un indirizzo email valido" });
+        compare(alert.parent, test.Window.window.contentItem);
+        closeSpy.clear();
+        closeSpy.target = alert;
+        mouseClick(test, 10, 10);
+        compare(below.clicks, 0);
+        const ok = alert.okButton;
+        mouseClick(ok, ok.width / 2, ok.height / 2);
+        compare(closeSpy.count, 1);
+        tryVerify(() => findChild(test.Window.window.contentItem, "alert") === null);
+        mouseClick(test, 10, 10);
+        compare(below.clicks, 1);
+    }
+
+    function test_spinnerPlaysFramesInOrder() {
+        Stage.resize(720, 1280);
+        const dir = "file://" + fixturesDir + "/graphics/spinner/standard/cycle1_stage_istanza_";
+        const frames = ["1000001", "10000010", "1000002"].map(n => dir + n + ".svg");
+        const spinner = createTemporaryObject(spinnerComponent, test, { frames: frames });
+        compare(spinner.width, 100);
+        compare(spinner.height, 100);
+        compare(spinner.x, 310);
+        compare(spinner.y, 540);
+        const shown = () => {
+            const images = Array.from(spinner.children).filter(c => c.visible && c.source !== undefined);
+            return images.length === 1 ? String(images[0].source) : "";
+        };
+        for (let i = 0; i < 4; ++i) {
+            compare(spinner.currentSource, frames[i % 3]);
+            compare(shown(), frames[i % 3]);
+            spinner.step();
+        }
+        // Running, the clock moves it on by itself.
+        spinner.running = true;
+        tryCompare(spinner, "currentFrame", 0);
+        tryCompare(spinner, "currentFrame", 2);
+    }
+
+    function test_spinnerLooks() {
+        // Each look reads its own frames; with no art in the tree a look has none and shows nothing.
+        const standard = createTemporaryObject(spinnerComponent, test);
+        const dark = createTemporaryObject(spinnerComponent, test, { look: "dark" });
+        compare(standard.frames.length, Textures.spinnerFrames("standard").length);
+        compare(dark.frames.length, Textures.spinnerFrames("dark").length);
+        if (dark.frames.length > 0)
+            verify(String(dark.frames[0]).indexOf("/spinner/dark/") >= 0);
+        compare(Textures.spinnerFrames("other").length, 0);
+    }
+}

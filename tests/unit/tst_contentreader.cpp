@@ -1,0 +1,133 @@
+// The one document reader: declared encodings, quoting, CDATA, trimming of plain text, reading by
+// name, and hostile bytes refused as not well-formed without a crash or a hang.
+#include "TestSupport.h"
+#include "managers/ContentElement.h"
+#include "managers/ContentReader.h"
+
+#include <QTest>
+
+class TestContentReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::failOnAnyWarning(); }
+
+    void readsRecordsByName()
+    {
+        const QByteArray bytes = "<?xml version='1.0' encoding='UTF-8'?>\n"
+                                 "<data>\n  <category id='1' name=\"Moda &amp; Casa\">\n"
+                                 "    <shop id=\"7\"><placeholder> P69 </placeholder><floor>\n 2 \t</floor>"
+                                 "<website>  </website><name><![CDATA[ Bar &#038; Co ]]></name>"
+                                 "<phone>\n  <![CDATA[ 01 ]]>\n</phone><description>A &amp; B</description>"
+                                 "<image>one</image><image>two</image></shop>\n"
+                                 "    <other/><shop id='8'/>\n  </category>\n</data>\n";
+        const auto doc = ContentReader::parse(bytes);
+        QVERIFY(doc);
+        QCOMPARE(doc->encoding, QStringLiteral("UTF-8"));
+        const QList<QDomElement> categories = ContentReader::children(doc->root(), QStringLiteral("category"));
+        QCOMPARE(categories.size(), 1);
+        QCOMPARE(categories[0].attribute(QStringLiteral("name")), QStringLiteral("Moda & Casa"));
+        const QList<QDomElement> shops = ContentReader::children(categories[0], QStringLiteral("shop"));
+        QCOMPARE(shops.size(), 2);
+
+        // Read through the wrapper that QML uses, which goes through the same reader.
+        const ContentElement shop(shops[0]);
+        QCOMPARE(shop.attribute(QStringLiteral("id")), QStringLiteral("7"));
+        QCOMPARE(shop.text(QStringLiteral("placeholder")), QStringLiteral("P69"));
+        QCOMPARE(shop.text(QStringLiteral("floor")), QStringLiteral("2"));
+        QCOMPARE(shop.text(QStringLiteral("website")), QString());
+        // CDATA is kept as written, character references and spaces included.
+        QCOMPARE(shop.text(QStringLiteral("name")), QStringLiteral(" Bar &#038; Co "));
+        // Plain runs around a CDATA section are trimmed, the section is not.
+        QCOMPARE(shop.text(QStringLiteral("phone")), QStringLiteral(" 01 "));
+        QCOMPARE(shop.text(QStringLiteral("description")), QStringLiteral("A & B"));
+        QCOMPARE(shop.text(QStringLiteral("missing")), QString());
+        QCOMPARE(shop.texts(QStringLiteral("image")), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+        QVERIFY(shop.child(QStringLiteral("missing")).isNull());
+        QCOMPARE(shop.children(QStringLiteral("image")).size(), 2);
+        QVERIFY(ContentElement(shops[1]).text(QStringLiteral("name")).isEmpty());
+    }
+
+    void decodesByDeclaration_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        const QString text = QStringLiteral("Lunedì caffè è già");
+        QTest::newRow("ISO-8859-1") << ("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><data><text>"
+                                        + text.toLatin1() + "</text></data>")
+                                    << text;
+        QTest::newRow("UTF-8") << ("<?xml version='1.0' encoding='UTF-8'?><data><text>" + text.toUtf8()
+                                   + "</text></data>")
+                               << text;
+        QTest::newRow("utf-8 lower case") << ("<?xml version='1.0' encoding='utf-8'?><data><text>" + text.toUtf8()
+                                              + "</text></data>")
+                                          << text;
+        QTest::newRow("no declaration") << ("<data><text>" + text.toUtf8() + "</text></data>") << text;
+    }
+    void decodesByDeclaration()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        const auto doc = ContentReader::parse(bytes);
+        QVERIFY(doc);
+        QCOMPARE(ContentReader::text(doc->root(), QStringLiteral("text")), expected);
+        // The document's text, decoded the same way, for the stored copy.
+        QVERIFY(ContentReader::decode(bytes, doc->encoding).contains(expected));
+    }
+
+    void refusesHostileOrBrokenBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray laughs = "<?xml version='1.0'?><!DOCTYPE data [<!ENTITY l0 'ha'>";
+        for (int i = 1; i < 30; ++i)
+            laughs += QStringLiteral("<!ENTITY l%1 '&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;&l%2;'>")
+                          .arg(i)
+                          .arg(i - 1)
+                          .toLatin1();
+        laughs += "]><data><text>&l29;</text></data>";
+        QTest::newRow("entity expansion bomb") << laughs;
+        // One modest entity referenced many times: linear in size, quadratic in memory.
+        QByteArray quadratic = "<!DOCTYPE data [<!ENTITY a '" + QByteArray(4000, 'a') + "'>]><data>";
+        for (int i = 0; i < 20000; ++i)
+            quadratic += "&a;";
+        quadratic += "</data>";
+        QTest::newRow("quadratic blow-up") << quadratic;
+        QTest::newRow("external entity") << QByteArray(
+            "<!DOCTYPE data [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><data>&x;</data>");
+        QTest::newRow("undeclared entity") << QByteArray("<data>&nbsp;</data>");
+        QByteArray huge = "<data>";
+        huge += QByteArray(ContentReader::MAX_BYTES, ' ');
+        huge += "</data>";
+        QTest::newRow("huge document") << huge;
+        QByteArray deep;
+        for (int i = 0; i < 200000; ++i)
+            deep += "<a>";
+        QTest::newRow("absurd nesting") << deep;
+        QByteArray binary(4096, '\0');
+        for (int i = 0; i < binary.size(); ++i)
+            binary[i] = char((i * 131 + 7) % 256);
+        QTest::newRow("binary bytes") << binary;
+        QTest::newRow("html") << QByteArray("<html><body><p>Not found<br></body></html>");
+        QTest::newRow("truncated") << QByteArray("<data><category><name>broken</categ");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("unknown encoding") << QByteArray("<?xml version='1.0' encoding='x-none-such'?><data/>");
+    }
+    void refusesHostileOrBrokenBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QString error;
+        QVERIFY(!ContentReader::parse(bytes, &error));
+        QVERIFY2(error.startsWith(QLatin1String("not well-formed")), qPrintable(error));
+    }
+
+    void acceptsHarmlessDoctype()
+    {
+        const auto doc = ContentReader::parse("<!DOCTYPE data><data><text>ok</text></data>");
+        QVERIFY(doc);
+        QCOMPARE(ContentReader::text(doc->root(), QStringLiteral("text")), QStringLiteral("ok"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentReader)
+#include "tst_contentreader.moc"

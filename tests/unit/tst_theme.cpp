@@ -1,0 +1,361 @@
+// The theme's rules: the density scale, exact-class styles, the embedded fonts, texture lookup,
+// the icon names, the spinner's frame order, and the geometry of the shared components.
+#include "TestSupport.h"
+
+#include "components/AlertGeometry.h"
+#include "components/ComponentGeometry.h"
+#include "components/SubHeaderGeometry.h"
+#include "graphics/Icons.h"
+#include "graphics/Textures.h"
+#include "screens/MenuItems.h"
+#include "themes/MallTheme.h"
+
+#include <QDir>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// The source tree, where the fonts and the art are before they are packaged.
+const QString SOURCE_DIR = QDir::cleanPath(QStringLiteral(VENDOLO_FIXTURES_DIR "/../../src"));
+const QString FIXTURE_ART = QStringLiteral(VENDOLO_FIXTURES_DIR "/graphics");
+
+QStringList baseNames(const QStringList &urls)
+{
+    QStringList names;
+    for (const QString &u : urls)
+        names << QUrl(u).fileName();
+    return names;
+}
+} // namespace
+
+class TestTheme : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        MallTheme::resetInstance();
+        Textures::setRoot(FIXTURE_ART);
+        TestSupport::failOnAnyWarning();
+    }
+    void cleanup() { Textures::setRoot(Textures::DEFAULT_ROOT); }
+
+    void densityScale_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("expected");
+        QTest::newRow("off") << false << true << 480.0 << 1080.0 << 1.0;
+        QTest::newRow("known 320 dpi") << true << true << 320.0 << 320.0 << 1.0;
+        QTest::newRow("known 480 dpi") << true << true << 480.0 << 320.0 << 1.5;
+        QTest::newRow("known but zero") << true << true << 0.0 << 1080.0 << 1.5;
+        QTest::newRow("unknown 720") << true << false << 96.0 << 720.0 << 1.0;
+        QTest::newRow("unknown 1080") << true << false << 96.0 << 1080.0 << 1.5;
+        QTest::newRow("unknown 320 clamps") << true << false << 96.0 << 320.0 << MallTheme::MIN_SCALE;
+        QTest::newRow("no width yet") << true << false << 96.0 << 0.0 << 1.0;
+        QTest::newRow("huge clamps") << true << true << 4000.0 << 320.0 << MallTheme::MAX_SCALE;
+    }
+    void densityScale()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, known);
+        QFETCH(qreal, dpi);
+        QFETCH(qreal, width);
+        QFETCH(qreal, expected);
+        QCOMPARE(MallTheme::densityScale(enabled, known, dpi, width), expected);
+    }
+
+    void scaleFollowsTheStage()
+    {
+        MallTheme *theme = MallTheme::instance();
+        QSignalSpy changed(theme, &MallTheme::changed);
+        theme->setStageWidth(1080);
+        QCOMPARE(theme->scale(), 1.5);
+        QCOMPARE(changed.count(), 1);
+        theme->setStageWidth(1080);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(theme->style(MallTheme::PLAIN_BUTTON).text(QStringLiteral("label")).font.pixelSize(), 42);
+        theme->setScalingEnabled(false);
+        QCOMPARE(theme->scale(), 1.0);
+    }
+
+    // Each class gets its own entry only; a styled subclass of the plain button does not take the
+    // plain button's label or stock look.
+    void exactClassStyles_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("family"); // "" = the part is not styled
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("skin");
+        const QString FC = MallTheme::FUTURA_CONDENSED, FCB = MallTheme::FUTURA_CONDENSED_BOLD;
+        const QString button = ClassStyle::STOCK_BUTTON, row = ClassStyle::STOCK_LIST_ROW;
+        QTest::newRow("plain button") << "Button" << "label" << FCB << 28 << button << "";
+        QTest::newRow("plain list row") << "ListRow" << "label" << FC << 36 << row << "";
+        QTest::newRow("plain header") << "Header" << "title" << FCB << 56 << ClassStyle::STOCK_HEADER << "";
+        QTest::newRow("back button") << "BackButton" << "label" << "" << 0 << "" << "back_button";
+        QTest::newRow("menu button") << "MenuButton" << "label" << "" << 0 << "" << "menu_button";
+        QTest::newRow("search button") << "SearchButton" << "label" << FC << 40 << button << "";
+        QTest::newRow("show in map") << "ShowInMapButton" << "label" << FCB << 30 << "" << "";
+        QTest::newRow("facebook") << "FacebookButton" << "label" << FCB << 28 << "" << "facebook-bg";
+        QTest::newRow("gift home l") << "GiftHomeButton" << "l" << FC << 32 << "" << "gift-home-button";
+        QTest::newRow("news row") << "NewsListRenderer" << "contentTxt" << FCB << 28 << row << "";
+        QTest::newRow("sub-header") << "SubHeader" << "subTitleTxt" << FC << 36 << "" << "";
+        QTest::newRow("gift row price") << "GiftListRenderer" << "priceTxt" << MallTheme::MYRIAD << 30 << row << "";
+        QTest::newRow("item detail") << "ItemDetail" << "longDescTxt" << FC << 28 << "" << "";
+        QTest::newRow("parking") << "Parking" << "parkTxt" << FCB << 100 << "" << "";
+        QTest::newRow("parking2") << "Parking2" << "parkTxt" << "" << 0 << "" << "";
+        QTest::newRow("unknown class") << "SubHeaderChild" << "title" << "" << 0 << "" << "";
+    }
+    void exactClassStyles()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, part);
+        QFETCH(QString, family);
+        QFETCH(int, size);
+        QFETCH(QString, stock);
+        QFETCH(QString, skin);
+        const ClassStyle s = MallTheme::instance()->style(className, 1.0);
+        QCOMPARE(s.className, className);
+        QCOMPARE(s.known, className != QLatin1String("SubHeaderChild"));
+        const TextStyle t = s.text(part);
+        QCOMPARE(t.defined, !family.isEmpty());
+        QCOMPARE(t.family, family);
+        QCOMPARE(t.designSize, size);
+        if (t.defined) {
+            QVERIFY(t.font.bold());
+            QCOMPARE(t.font.pixelSize(), size);
+        }
+        QCOMPARE(s.stock, stock);
+        QCOMPARE(s.skin, skin);
+    }
+
+    // Fonts, leading and boxes scale; fixed control sizes are stage units and do not.
+    void scaledValues()
+    {
+        const MallTheme *theme = MallTheme::instance();
+        const ClassStyle shop = theme->style(QStringLiteral("ShopDetail"), 1.5);
+        QCOMPARE(shop.text(QStringLiteral("phoneTxt")).font.pixelSize(), 48);
+        QCOMPARE(shop.text(QStringLiteral("phoneTxt")).leading, -3);
+        QCOMPARE(shop.text(QStringLiteral("nameTxt")).leading, 0);
+        const ClassStyle header = theme->style(MallTheme::PLAIN_HEADER, 0.5);
+        QCOMPARE(header.minSize, QSizeF(44, 44));
+        QCOMPARE(header.padding, 7.0);
+        QCOMPARE(header.background, QStringLiteral("header-background"));
+        QCOMPARE(theme->style(QStringLiteral("ViewButtonLarge"), 1.5).size, QSizeF(600, 75));
+        QCOMPARE(theme->style(QStringLiteral("Alert"), 0.5).text(QStringLiteral("messageTxt")).font.pixelSize(), 14);
+        QCOMPARE(theme->style(QStringLiteral("Alert")).text(QStringLiteral("messageTxt")).horizontalAlignment,
+                 int(Qt::AlignHCenter));
+        QCOMPARE(theme->style(QStringLiteral("PathFinder")).text(QStringLiteral("descTxt")).horizontalAlignment,
+                 int(Qt::AlignRight));
+        QVERIFY(theme->style(QStringLiteral("GiftListRenderer")).text(QStringLiteral("priceTxt")).html);
+        QCOMPARE(theme->style(QStringLiteral("Contact")).scaleProperty, QStringLiteral("textScale"));
+        QCOMPARE(theme->style(QStringLiteral("GiftListDetail")).scaleProperty, QStringLiteral("scale"));
+        QCOMPARE(theme->style(QStringLiteral("TicketListRenderer")).separatorWidth, 2);
+        const ClassStyle main = theme->style(QStringLiteral("MainHeader"));
+        QCOMPARE(main.background, ClassStyle::SOLID);
+        QCOMPARE(main.children.value(QStringLiteral("engButton")).toString(), QStringLiteral("ButtonChange"));
+        QCOMPARE(main.children.value(QStringLiteral("itaButton")).toString(), QStringLiteral("ButtonCambia"));
+        QCOMPARE(theme->style(QStringLiteral("SubHeader")).texture(QStringLiteral("icon")), QStringLiteral("stores_small"));
+    }
+
+    void fonts()
+    {
+        MallTheme *theme = MallTheme::instance();
+        QVERIFY(theme->loadFonts(SOURCE_DIR + QStringLiteral("/themes/fonts")));
+        QVERIFY(theme->fontsLoaded());
+        QCOMPARE(theme->fontFamily(MallTheme::FUTURA_CONDENSED), QStringLiteral("Roboto Condensed"));
+        QCOMPARE(theme->fontFamily(MallTheme::FUTURA_CONDENSED_BOLD), QStringLiteral("Roboto Condensed"));
+        QCOMPARE(theme->fontFamily(MallTheme::MYRIAD), QStringLiteral("Open Sans"));
+        QCOMPARE(theme->fontFamily(QStringLiteral("Helvetica")), QString());
+        const QFont f = theme->fontAt(MallTheme::MYRIAD, 22, 1.5);
+        QVERIFY(f.bold());
+        QCOMPARE(f.pixelSize(), 33);
+
+        MallTheme::resetInstance();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load font")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load font")));
+        QVERIFY(!MallTheme::instance()->loadFonts(QDir::tempPath() + QStringLiteral("/no-such-fonts")));
+        QVERIFY(!MallTheme::instance()->fontsLoaded());
+    }
+
+    void textureFileNames_data()
+    {
+        QTest::addColumn<QString>("texture");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "stores_small" << "stores_small.svg";
+        QTest::newRow("dash") << "gift-home-button" << "gift-home-button.svg";
+        QTest::newRow("spaces") << "cycle1_stage istanza 1000001" << "cycle1_stage_istanza_1000001.svg";
+        QTest::newRow("path parts") << "../icons/x" << ".._icons_x.svg";
+        QTest::newRow("accents") << "caffè" << "caff_.svg";
+    }
+    void textureFileNames()
+    {
+        QFETCH(QString, texture);
+        QFETCH(QString, file);
+        QCOMPARE(Textures::fileName(texture), file);
+        QCOMPARE(QFileInfo(Textures::filePath(texture)).absolutePath(), QDir(FIXTURE_ART + QStringLiteral("/icons")).absolutePath());
+    }
+
+    void textureLookup()
+    {
+        QCOMPARE(Textures::size(QStringLiteral("stores_small")), QSizeF(70, 60));
+        QCOMPARE(Textures::size(QStringLiteral("parcheggio_small")), QSizeF(70, 60)); // "70px"
+        QCOMPARE(Textures::size(QStringLiteral("gift home/button:x")), QSizeF(298, 202));
+        QCOMPARE(Textures::url(QStringLiteral("stores_small")),
+                 QUrl::fromLocalFile(FIXTURE_ART + QStringLiteral("/icons/stores_small.svg")));
+        QVERIFY(!Textures::size(QStringLiteral("missing")).isValid());
+        QVERIFY(Textures::url(QStringLiteral("missing")).isEmpty());
+        QVERIFY(Textures::url(QStringLiteral("../icons/stores_small")).isEmpty());
+        QVERIFY(!Textures::svgSize(FIXTURE_ART + QStringLiteral("/broken/no-size.svg")).isValid());
+        Textures::setRoot(Textures::DEFAULT_ROOT);
+        QCOMPARE(Textures::filePath(QStringLiteral("logo")), QStringLiteral(":/qt/qml/Vendolo/graphics/icons/logo.svg"));
+    }
+
+    // Name order, not number order; only the frames of the spinner's sequence, from the look's own folder.
+    void spinnerFramesInNameOrder()
+    {
+        QCOMPARE(baseNames(Textures::spinnerFrames(Textures::STANDARD_LOOK)),
+                 QStringList({"cycle1_stage_istanza_1000001.svg", "cycle1_stage_istanza_10000010.svg",
+                              "cycle1_stage_istanza_1000002.svg"}));
+        const QStringList dark = Textures::spinnerFrames(Textures::DARK_LOOK);
+        QCOMPARE(baseNames(dark), QStringList({"cycle1_stage_istanza_1000001.svg", "cycle1_stage_istanza_1000002.svg"}));
+        QVERIFY(dark.first().contains(QStringLiteral("/spinner/dark/")));
+        QVERIFY(Textures::spinnerFrames(QStringLiteral("../standard")).isEmpty());
+    }
+
+    void icons()
+    {
+        QCOMPARE(Icons::names().size(), 13);
+        QStringList differing;
+        for (const QString &name : Icons::names())
+            if (Icons::texture(name) != name)
+                differing << name + QStringLiteral("=") + Icons::texture(name);
+        QCOMPARE(differing, QStringList({"parking_small=parcheggio_small", "map_small=map2_small",
+                                         "directions_small=map_small"}));
+        QCOMPARE(Icons::instance()->property("parking_small").toString(), QStringLiteral("parcheggio_small"));
+        QCOMPARE(Icons::texture(QStringLiteral("nothing")), QString());
+    }
+
+    // Every name the app shows resolves to a picture of its size in the app's own art.
+    void everyTextureHasArt()
+    {
+        const QString art = SOURCE_DIR + QStringLiteral("/graphics");
+        if (QDir(art + QStringLiteral("/icons")).entryList({QStringLiteral("*.svg")}, QDir::Files).isEmpty())
+            QSKIP("src/graphics/icons holds no art yet: the app's pictures have not been added to this tree");
+        Textures::setRoot(art);
+
+        const QStringList theme = Textures::themeTextures();
+        QSet<QString> names(theme.cbegin(), theme.cend());
+        for (const QString &icon : Icons::names())
+            names << Icons::texture(icon);
+        for (const MenuItems::Item &item : MenuItems::items(QStringLiteral("ita")))
+            if (!item.texture.isEmpty())
+                names << item.texture;
+        const MallTheme *mallTheme = MallTheme::instance();
+        for (const QString &c : mallTheme->classNames()) {
+            const ClassStyle s = mallTheme->style(c);
+            for (const QString &t : {s.skin, s.icon, s.background})
+                if (!t.isEmpty() && t != ClassStyle::SOLID)
+                    names << t;
+            for (const QVariant &t : s.textures)
+                names << t.toString();
+        }
+        QStringList missing;
+        for (const QString &n : names)
+            if (!Textures::size(n).isValid())
+                missing << n;
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no art for: ") + missing.join(QStringLiteral(", "))));
+
+        const QList<QPair<QString, QSizeF>> sizes = {
+            {QStringLiteral("geomap"), {745, 609}},           {QStringLiteral("gift-home-button"), {298, 202}},
+            {QStringLiteral("view-button"), {136, 150}},      {QStringLiteral("delete-button"), {136, 150}},
+            {QStringLiteral("view-button-large"), {600, 75}}, {QStringLiteral("edit-button-large"), {300, 75}},
+            {QStringLiteral("delete-button-large"), {300, 75}},
+        };
+        for (const auto &[name, size] : sizes)
+            QCOMPARE(Textures::size(name), size);
+
+        const QStringList standard = Textures::spinnerFrames(Textures::STANDARD_LOOK);
+        const QStringList dark = Textures::spinnerFrames(Textures::DARK_LOOK);
+        QVERIFY(!standard.isEmpty());
+        QCOMPARE(baseNames(dark), baseNames(standard));
+        for (const QString &frame : standard + dark)
+            QVERIFY2(Textures::svgSize(QUrl(frame).toLocalFile()).isValid(), qPrintable(frame));
+    }
+
+    void subHeaderGeometry_data()
+    {
+        QTest::addColumn<QSizeF>("header");
+        QTest::addColumn<bool>("withSub");
+        QTest::addColumn<QRectF>("icon");
+        QTest::addColumn<QRectF>("title");
+        QTest::addColumn<QPointF>("sub");
+        // Title 200 × 70, icon 70 × 60 of its own, subtitle 150 × 40.
+        QTest::newRow("small") << QSizeF(320, 80) << false << QRectF(30, 7, 50, 50) << QRectF(80, 5, 200, 70)
+                               << QPointF(160, 80);
+        QTest::newRow("small, subtitle") << QSizeF(320, 80) << true << QRectF(30, -1, 50, 50)
+                                         << QRectF(80, -3, 200, 70) << QPointF(85, 40);
+        QTest::newRow("medium") << QSizeF(720, 100) << false << QRectF(220, 12, 70, 60) << QRectF(300, 15, 200, 70)
+                                << QPointF(360, 100);
+        QTest::newRow("medium, subtitle") << QSizeF(720, 100) << true << QRectF(220, 4, 70, 60)
+                                          << QRectF(300, 7, 200, 70) << QPointF(285, 60);
+        QTest::newRow("large") << QSizeF(1080, 100) << false << QRectF(400, 2, 70, 60) << QRectF(480, 5, 200, 70)
+                               << QPointF(540, 110);
+        QTest::newRow("large, subtitle") << QSizeF(1080, 100) << true << QRectF(400, -6, 70, 60)
+                                         << QRectF(480, -3, 200, 70) << QPointF(465, 70);
+    }
+    void subHeaderGeometry()
+    {
+        QFETCH(QSizeF, header);
+        QFETCH(bool, withSub);
+        QFETCH(QRectF, icon);
+        QFETCH(QRectF, title);
+        QFETCH(QPointF, sub);
+        const SizeClass::Class c = SizeClass::of(header.width());
+        const QSizeF subSize = withSub ? QSizeF(150, 40) : QSizeF();
+        const SubHeaderGeometry g = SubHeaderGeometry::compute(c, header, {200, 70}, {70, 60}, subSize, withSub);
+        QCOMPARE(g.icon, icon);
+        QCOMPARE(g.title, title);
+        QCOMPARE(g.subTitle.topLeft(), sub);
+        QCOMPARE(SubHeaderGeometry::height(c), c == SizeClass::Small ? 80.0 : 100.0);
+        // A subtitle lifts the title by 8.
+        const SubHeaderGeometry other = SubHeaderGeometry::compute(c, header, {200, 70}, {70, 60}, subSize, !withSub);
+        QCOMPARE(other.title.y() - g.title.y(), withSub ? 8.0 : -8.0);
+    }
+
+    void alertGeometry()
+    {
+        const AlertGeometry g = AlertGeometry::compute(60);
+        QCOMPARE(g.panel, QRectF(-150, -100, 300, 200));
+        QCOMPARE(g.message, QRectF(-130, -80, 260, 80));
+        QCOMPARE(g.okButton, QRectF(-50, 0, 100, 60));
+        QCOMPARE(AlertGeometry::compute(132).panel, g.panel);
+    }
+
+    void spinnerPlacement_data()
+    {
+        QTest::addColumn<QSizeF>("stage");
+        QTest::addColumn<qreal>("raise");
+        QTest::addColumn<QRectF>("expected");
+        QTest::newRow("320") << QSizeF(320, 480) << 50.0 << QRectF(110, 140, 100, 100);
+        QTest::newRow("720") << QSizeF(720, 1280) << 50.0 << QRectF(310, 540, 100, 100);
+        QTest::newRow("photo page, small") << QSizeF(320, 480) << 100.0 << QRectF(110, 90, 100, 100);
+    }
+    void spinnerPlacement()
+    {
+        QFETCH(QSizeF, stage);
+        QFETCH(qreal, raise);
+        QFETCH(QRectF, expected);
+        QCOMPARE(ComponentGeometry::spinner(stage, raise), expected);
+        QCOMPARE(ComponentGeometry::spinnerY(stage.height(), raise), expected.y());
+    }
+};
+
+QTEST_MAIN(TestTheme)
+#include "tst_theme.moc"
