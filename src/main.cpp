@@ -3,6 +3,7 @@
 #include "QmlTypes.h"
 #include "ScreenTour.h"
 #include "Vendolo.h"
+#include "managers/DataManager.h"
 #include "managers/KeyValueStore.h"
 #include "managers/SessionManager.h"
 #include "managers/Settings.h"
@@ -70,7 +71,8 @@ int main(int argc, char *argv[])
         settingArgs << QStringLiteral("--storage-dir") << scratch->path();
     }
     Settings::load(settingArgs);
-    if (parser.isSet(languageOption))
+    // The language screen is seen only while no language is stored, so a tour to it stores none.
+    if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
         KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
 
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
@@ -88,6 +90,9 @@ int main(int argc, char *argv[])
     QObject::connect(&main, &Main::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &vendolo, &Vendolo::applicationStateChanged);
     vendolo.startUp();
+    // The promotional link, once per launch; scripted runs never open a browser.
+    if (!scripted)
+        DataManager::instance()->openStartupLink();
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));

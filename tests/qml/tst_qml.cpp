@@ -1,11 +1,14 @@
 // The one Qt Quick Test runner: each tests/qml/tst_*.qml runs as its own ctest. Every test file gets
-// fresh storage, the packaged content of the source tree, and fails on any QML warning.
+// fresh storage, the packaged content of the source tree (or its own, from fixtures/qml/<file name>/),
+// and fails on any QML warning.
 #include "MapsTypes.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "managers/Settings.h"
 #include "themes/MallTheme.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -41,6 +44,14 @@ public slots:
         v.origin = QStringLiteral("http://127.0.0.1:9");
         v.storageDir = m_storage.path();
         v.packagedDir = QStringLiteral(VENDOLO_ASSETS_DIR);
+        // A test file may bring its own packaged content: fixtures/qml/<test file name>/.
+        const QStringList args = QCoreApplication::arguments();
+        const qsizetype input = args.indexOf(QStringLiteral("-input"));
+        if (input >= 0 && input + 1 < args.size()) {
+            const QString own = QStringLiteral(VENDOLO_FIXTURES_DIR "/qml/") + QFileInfo(args.at(input + 1)).baseName();
+            if (QFileInfo(own).isDir())
+                v.packagedDir = own;
+        }
         Settings::set(v);
         MallTheme::instance()->start(QGuiApplication::primaryScreen());
         s_previous = qInstallMessageHandler(handler);
