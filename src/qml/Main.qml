@@ -41,6 +41,7 @@ Item {
             height: header.height - 1
             color: header.color
             visible: buttons.visible
+            z: -1
         }
         Row {
             id: buttons

@@ -78,11 +78,11 @@ bool paintAll(const MallContent &content, Output &out)
     for (const NewsItem &n : content.news) {
         if (n.picture.isEmpty())
             continue;
-        QStringList paths;
+        // The server keeps every picture it ever published, also those of news it no longer lists,
+        // so the packaged news show their pictures online too.
+        QStringList paths{out.server(content.newsPath(n))};
         if (n.packaged)
             paths << out.packaged(content.newsPath(n), false);
-        if (n.server)
-            paths << out.server(content.newsPath(n));
         if (!out.put(ScenePainter::news(n), paths))
             return false;
     }
