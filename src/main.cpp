@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "MapsTypes.h"
 #include "QmlTypes.h"
 #include "ScreenTour.h"
 #include "Vendolo.h"
@@ -95,6 +96,7 @@ int main(int argc, char *argv[])
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    MapImages::install(view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
     const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));

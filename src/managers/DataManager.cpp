@@ -8,6 +8,8 @@
 #include "SessionManager.h"
 #include "Settings.h"
 
+#include <QFileInfo>
+
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -86,6 +88,21 @@ DataManager::Request DataManager::request(const QString &file)
     return r;
 }
 
+void DataManager::rebasePackaged(const QUrl &url, QByteArray &bytes)
+{
+    // The packaged copies name their pictures under the origin they were written against. Under
+    // another configured origin (a staging or development server) they are read as that server's
+    // documents, so that their pictures load from it online and map to their local copies offline.
+    const QString packagedOrigin = Settings::packagedOrigin();
+    const QString origin = Settings::origin();
+    if (!url.isLocalFile() || origin.isEmpty() || packagedOrigin.isEmpty() || origin == packagedOrigin)
+        return;
+    const QString path = QFileInfo(url.toLocalFile()).absoluteFilePath();
+    const QString packaged = QFileInfo(Settings::packagedDir()).absoluteFilePath() + QLatin1Char('/');
+    if (path.startsWith(packaged))
+        bytes.replace(packagedOrigin.toLatin1(), origin.toLatin1());
+}
+
 void DataManager::load(const QUrl &url, DocumentHandler handler)
 {
     QNetworkRequest networkRequest(url);
@@ -108,7 +125,8 @@ void DataManager::load(const QUrl &url, DocumentHandler handler)
             qCDebug(lcData) << "load failed" << url.toString() << "status" << status.toInt();
             return;
         }
-        const QByteArray bytes = reply->readAll();
+        QByteArray bytes = reply->readAll();
+        rebasePackaged(url, bytes);
         QString error;
         const std::optional<ContentDocument> document = ContentReader::parse(bytes, &error);
         if (!document) {

@@ -148,6 +148,7 @@ private:
     [[nodiscard]] static Request request(const QString &file);
     // Loads a URL (server or local file) and hands a well-formed document to the handler, once.
     void load(const QUrl &url, DocumentHandler handler);
+    static void rebasePackaged(const QUrl &url, QByteArray &bytes);
     // A per-language document into a list field, then its event and its cache copy.
     void loadList(const QString &file, const QString &cacheFile, const QString &childName, ListField field, Event event);
     void search(const QString &code);

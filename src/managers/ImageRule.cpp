@@ -82,6 +82,19 @@ QString ImageRule::localPath(const QString &address)
     return Paths::LOCAL + QLatin1Char('/') + segments.join(QLatin1Char('/'));
 }
 
+QString ImageRule::literalLocalPath(const QString &address)
+{
+    // Only an address whose decoded form is safe has a literal form worth looking up.
+    if (localPath(address).isEmpty())
+        return {};
+    QString path = address.mid(Settings::origin().size());
+    const qsizetype cut = path.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    if (cut >= 0)
+        path.truncate(cut);
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return Paths::LOCAL + QLatin1Char('/') + segments.join(QLatin1Char('/'));
+}
+
 QUrl ImageRule::source(const QString &address, Kind kind, bool online)
 {
     const QString trimmedAddress = address.trimmed();
@@ -94,17 +107,30 @@ QUrl ImageRule::source(const QString &address, Kind kind, bool online)
         const QUrl url = kind == Kind::Store ? QUrl(encodeUri(trimmedAddress), QUrl::StrictMode) : QUrl(trimmedAddress);
         return url.isValid() ? url : QUrl();
     }
-    // Store pictures: encoded first, cut second; the packaged path is the encoded one, which the
-    // loader decodes, so both forms meet at the same file.
-    const QString relative = localPath(kind == Kind::Store ? encodeUri(trimmedAddress) : trimmedAddress);
+    // Store pictures: encoded first, cut second. The packaged copy may sit under the decoded name
+    // (what a file loader makes of the encoded path) or under the encoded name as written; both are
+    // the same picture, so both are looked for.
+    const QString cut = kind == Kind::Store ? encodeUri(trimmedAddress) : trimmedAddress;
+    const QString relative = localPath(cut);
     if (relative.isEmpty())
         return {};
-    if (kind == Kind::News) {
-        const QUrl stored = fileInside(Settings::storageDir(), relative);
-        if (!stored.isEmpty())
-            return stored;
+    QStringList candidates{relative};
+    if (kind == Kind::Store) {
+        const QString literal = literalLocalPath(cut);
+        if (!literal.isEmpty() && literal != relative)
+            candidates.append(literal);
     }
-    return fileInside(Settings::packagedDir(), relative);
+    for (const QString &candidate : std::as_const(candidates)) {
+        if (kind == Kind::News) {
+            const QUrl stored = fileInside(Settings::storageDir(), candidate);
+            if (!stored.isEmpty())
+                return stored;
+        }
+        const QUrl packaged = fileInside(Settings::packagedDir(), candidate);
+        if (!packaged.isEmpty())
+            return packaged;
+    }
+    return {};
 }
 
 QUrl ImageRule::newsSource(const QString &address) const

@@ -35,6 +35,9 @@ public:
     // "local" + the path part of an address under the configured origin, decoded, or an empty
     // string when the address is not under the origin or its path would leave "local".
     [[nodiscard]] static QString localPath(const QString &address);
+    // The same relative path with the address's percent-encoding kept as written, or empty when
+    // the decoded path is refused.
+    [[nodiscard]] static QString literalLocalPath(const QString &address);
 
 private:
     ImageRule() = default;

@@ -92,6 +92,11 @@ void Settings::set(const Values &values)
     initialised = true;
 }
 
+QString Settings::packagedOrigin()
+{
+    return withoutTrailingSlash(QStringLiteral(VENDOLO_DEFAULT_ORIGIN));
+}
+
 QString Settings::storagePath(const QString &relative)
 {
     return QDir(storageDir()).filePath(relative);

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] static QString storageDir() { return values().storageDir; }
     [[nodiscard]] static QString packagedDir() { return values().packagedDir; }
 
+    // The origin the packaged documents were written against: the build's default origin.
+    [[nodiscard]] static QString packagedOrigin();
+
     // Absolute paths of a relative path in the storage and the packaged directory.
     [[nodiscard]] static QString storagePath(const QString &relative);
     [[nodiscard]] static QString packagedPath(const QString &relative);

@@ -27,7 +27,7 @@ Step menu(const char *item)
 
 Step event(const char *from, const char *name, std::function<QVariant()> payload = {})
 {
-    return {QLatin1String(from), QLatin1String(name), {}, std::move(payload)};
+    return {QLatin1String(from), QLatin1String(name), {}, false, std::move(payload)};
 }
 
 QVariant firstShopCategory()

@@ -33,7 +33,18 @@ Item {
         z: Router.headerInFront ? 2 : 0
         onLanguageChange: Router.languageChange(header.language)
 
+        // The buttons lie over the language toggle and hide it completely.
+        Rectangle {
+            parent: header.buttonSlot
+            x: buttons.x
+            width: buttons.width
+            height: header.height - 1
+            color: header.color
+            visible: buttons.visible
+            z: -1
+        }
         Row {
+            id: buttons
             parent: header.buttonSlot
             height: header.height
             visible: Router.buttonsVisible
@@ -42,16 +53,20 @@ Item {
                 id: menuButton
                 objectName: "menuButton"
                 kind: "menu"
-                width: Stage.small ? 64 : (Stage.large ? 144 : 100)
-                height: header.height
+                readonly property size place: Shell.headerButtonSize(Stage.width, skin.textureSize.width,
+                                                                     skin.textureSize.height)
+                width: place.width
+                height: place.height
                 onClicked: Router.menuButton()
             }
             HeaderButton {
                 id: backButton
                 objectName: "backButton"
                 kind: "back"
-                width: Stage.small ? 64 : (Stage.large ? 144 : 100)
-                height: header.height
+                readonly property size place: Shell.headerButtonSize(Stage.width, skin.textureSize.width,
+                                                                     skin.textureSize.height)
+                width: place.width
+                height: place.height
                 onClicked: Router.backButton()
             }
         }

@@ -88,6 +88,28 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
             << Step{QStringLiteral("restaurantsCategories"), QStringLiteral("search"), {}};
     if (screenId == QLatin1String("allCategories"))
         return fromMenu(QStringLiteral("Mappa")) << Step{QStringLiteral("map"), QStringLiteral("search"), {}};
+    // The route screen: "pathfinder" shows a store alone; "pathfinder/sameFloor" a route on its floor;
+    // "pathfinder/firstLeg" and "pathfinder/secondLeg" the two legs of a route from another floor.
+    if (screenId.startsWith(QLatin1String("pathfinder"))) {
+        const QString view = screenId.section(QLatin1Char('/'), 1);
+        const QString store = view.isEmpty() || view == QLatin1String("sameFloor") ? QStringLiteral("T12")
+                                                                                     : QStringLiteral("P39");
+        QList<Step> steps = fromMenu(QStringLiteral("Negozi"));
+        steps << Step{QStringLiteral("shopsCategories"), QStringLiteral("categorySelected"), {}}
+              << Step{QStringLiteral("shops"), QStringLiteral("shopSelected"),
+                      QVariantMap{{QStringLiteral("placeholder"), store}}}
+              << Step{QStringLiteral("shopDetail"), QStringLiteral("mapRequest"), store};
+        if (view.isEmpty())
+            return steps;
+        const QString start = view == QLatin1String("sameFloor") ? QStringLiteral("T111") : QStringLiteral("T1");
+        steps << Step{QStringLiteral("pathfinder"), QStringLiteral("pathRequest"), {}}
+              << Step{QStringLiteral("pathShopCategories"), QStringLiteral("categoryPathSelected"), {}}
+              << Step{QStringLiteral("pathShop"), QStringLiteral("pathShopSelected"),
+                      QVariantMap{{QStringLiteral("placeholder"), start}}};
+        if (view == QLatin1String("secondLeg"))
+            steps << Step{QStringLiteral("pathfinder"), QString(), QStringLiteral("continueRoute"), true};
+        return steps;
+    }
     for (int floor = 0; floor < 3; ++floor)
         if (screenId == QStringLiteral("floor%1").arg(floor))
             return fromMenu(QStringLiteral("Mappa"))
@@ -104,9 +126,14 @@ void ScreenTour::runSteps(QList<Step> steps, const std::function<void()> &done)
     }
     const Step step = steps.takeFirst();
     QTimer::singleShot(STEP_MS, this, [this, step, steps, done] {
-        if (step.from == QLatin1String("menu") && m_main->activeScreen() != QLatin1String("menu"))
-            m_main->menuButton();
-        m_main->raise(step.from, step.event, step.payloadOf ? step.payloadOf() : step.payload);
+        if (step.pressOnScreen) {
+            // A button of the screen itself, such as the route screen's continue button.
+            emit m_main->callRequested(step.from, step.payload.toString(), {});
+        } else {
+            if (step.from == QLatin1String("menu") && m_main->activeScreen() != QLatin1String("menu"))
+                m_main->menuButton();
+            m_main->raise(step.from, step.event, step.payloadOf ? step.payloadOf() : step.payload);
+        }
         runSteps(steps, done);
     });
 }
@@ -129,7 +156,7 @@ void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs)
             std::fprintf(stderr, "tour: %s\n", qPrintable(component.errorString()));
         screenId.clear();
     }
-    if (!screenId.isEmpty() && !ScreenRegistry::isRegistered(screenId)) {
+    if (!screenId.isEmpty() && !ScreenRegistry::isRegistered(screenId.section(QLatin1Char('/'), 0, 0))) {
         std::fprintf(stderr, "tour: no screen named %s\n", qPrintable(screenId));
         emit finished(false);
         return;
@@ -137,11 +164,8 @@ void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs)
     QList<Step> steps = stepsTo(screenId);
     const bool direct = steps.isEmpty() && !screenId.isEmpty() && screenId != m_main->activeScreen();
     runSteps(steps, [this, screenId, outFile, settleMs, direct] {
-        // The menu is reached with the header's menu button, as a visitor reaches it.
-        if (direct && screenId == QLatin1String("menu"))
-            m_main->menuButton();
-        else if (direct)
-            m_main->showScreen(screenId);
+        if (direct)
+            m_main->showScreen(screenId.section(QLatin1Char('/'), 0, 0));
         QTimer::singleShot(settleMs, this, [this, outFile] {
             const QImage image = m_window->grabWindow();
             QDir().mkpath(QFileInfo(outFile).absolutePath());

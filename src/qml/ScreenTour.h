@@ -21,13 +21,16 @@ public:
         QString from;
         QString event;
         QVariant payload;
+        // A press on the screen `from` itself: payload names the operation it runs.
+        bool pressOnScreen = false;
         // When set, gives the payload at the moment the step runs (content loaded by then).
         std::function<QVariant()> payloadOf = {};
     };
 
     ScreenTour(QQuickWindow *window, Main *main, QObject *parent = nullptr);
 
-    // The events that lead from the home screen to a screen; empty when the screen is shown directly.
+    // The events that lead from the home screen to a screen ("<id>" or "<id>/<view>"); empty when
+    // the screen is shown directly.
     [[nodiscard]] static QList<Step> stepsTo(const QString &screenId);
 
     // Drives to the screen, waits settleMs, writes the PNG and emits finished(ok). "components" and

@@ -44,10 +44,19 @@ void DirectoryListModel::filter(const QString &text)
 
 void DirectoryListModel::showRows(QList<int> rows)
 {
+    // Removal then insertion rather than a reset: a view that is still building rows of the old
+    // set in the background learns exactly which of them are gone.
     const int before = count();
-    beginResetModel();
-    m_shown = std::move(rows);
-    endResetModel();
+    if (before > 0) {
+        beginRemoveRows({}, 0, before - 1);
+        m_shown.clear();
+        endRemoveRows();
+    }
+    if (!rows.isEmpty()) {
+        beginInsertRows({}, 0, int(rows.size()) - 1);
+        m_shown = std::move(rows);
+        endInsertRows();
+    }
     if (count() != before)
         emit countChanged();
 }

@@ -28,6 +28,11 @@ QRectF Shell::toggleRect(qreal stageWidth, qreal logoHeight) const
     return ShellGeometry::toggleRect(SizeClass::of(stageWidth), stageWidth, logoHeight);
 }
 
+QSizeF Shell::headerButtonSize(qreal stageWidth, qreal skinWidth, qreal skinHeight) const
+{
+    return ShellGeometry::headerButtonSize(SizeClass::of(stageWidth), QSizeF(skinWidth, skinHeight));
+}
+
 QRectF Shell::flagRect(qreal stageWidth, qreal stageHeight, qreal skinWidth, qreal skinHeight, bool italian) const
 {
     return ShellGeometry::flagRect(SizeClass::of(stageWidth), QSizeF(stageWidth, stageHeight),

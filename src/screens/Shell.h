@@ -19,6 +19,7 @@ public:
 
     Q_INVOKABLE [[nodiscard]] qreal logoHeight(qreal stageWidth, qreal ownHeight) const;
     Q_INVOKABLE [[nodiscard]] QRectF toggleRect(qreal stageWidth, qreal logoHeight) const;
+    Q_INVOKABLE [[nodiscard]] QSizeF headerButtonSize(qreal stageWidth, qreal skinWidth, qreal skinHeight) const;
     Q_INVOKABLE [[nodiscard]] QRectF flagRect(qreal stageWidth, qreal stageHeight, qreal skinWidth,
                                               qreal skinHeight, bool italian) const;
 

@@ -1,6 +1,7 @@
 // The one Qt Quick Test runner: each tests/qml/tst_*.qml runs as its own ctest. Every test file gets
 // fresh storage, the packaged content of the source tree (or its own, from fixtures/qml/<file name>/),
 // and fails on any QML warning.
+#include "MapsTypes.h"
 #include "QmlTestContent.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
@@ -59,6 +60,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        MapImages::install(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
         engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);

@@ -102,8 +102,10 @@ private slots:
         QCOMPARE(ContentReader::text(data()->restaurants()[0].firstChildElement(QStringLiteral("restaurant")),
                                      QStringLiteral("name")),
                  QStringLiteral("Packaged eng Trattoria"));
+        // The packaged copy is read as the configured server's document: its addresses name that server.
         QCOMPARE(readFile(cachePath(QStringLiteral("eng"), QStringLiteral("restaurants.xml"))),
-                 readFile(FIXTURES + QStringLiteral("/packaged/local/xml/eng/ristorante.xml")));
+                 readFile(FIXTURES + QStringLiteral("/packaged/local/xml/eng/ristorante.xml"))
+                     .replace(Settings::packagedOrigin().toUtf8(), m_server->origin().toUtf8()));
         QVERIFY(!QFile::exists(cachePath(QStringLiteral("eng"), QStringLiteral("ristorante.xml"))));
         QVERIFY(!QFile::exists(cachePath(QStringLiteral("ita"), QStringLiteral("restaurants.xml"))));
     }
@@ -159,7 +161,7 @@ private slots:
         QCOMPARE(oasi.value(QStringLiteral("phone")).toString(), QStringLiteral("0123 456"));
         QCOMPARE(oasi.value(QStringLiteral("placeholder")).toString(), QStringLiteral("P69"));
         QCOMPARE(oasi.value(QStringLiteral("image")).toList(),
-                 QVariantList{QStringLiteral("http://content.vendolo.example/wp-content/uploads/shops/oasi-1.jpg")});
+                 QVariantList{m_server->origin() + QStringLiteral("/wp-content/uploads/shops/oasi-1.jpg")});
         QCOMPARE(records[1].toMap().value(QStringLiteral("image")).toList(), QVariantList());
         QCOMPARE(records[0].toMap().value(QStringLiteral("name")).toString(), QStringLiteral("9 Lune &#038; Co"));
         QCOMPARE(loaded.count(), 1);

@@ -78,6 +78,15 @@ private slots:
         QCOMPARE(ImageRule::source(address, ImageRule::Kind::Store, true).toString(QUrl::FullyEncoded), encoded);
         QCOMPARE(ImageRule::source(address, ImageRule::Kind::Store, false),
                  QUrl::fromLocalFile(QFileInfo(onDisk).canonicalFilePath()));
+
+        // The packaged folder may also carry the encoded name as written.
+        const QString other = ORIGIN + QStringLiteral("/wp-content/uploads/logos/Suola d’Oro/logo.png");
+        const QString literal = packaged(QStringLiteral("local/wp-content/uploads/logos/Suola%20d%E2%80%99Oro/logo.png"));
+        touch(literal);
+        QCOMPARE(ImageRule::source(other, ImageRule::Kind::Store, false),
+                 QUrl::fromLocalFile(QFileInfo(literal).canonicalFilePath()));
+        // Encoded dots stay refused in either form.
+        QCOMPARE(ImageRule::source(ORIGIN + QStringLiteral("/a/%2e%2e/%2e%2e/x.png"), ImageRule::Kind::Store, false), QUrl());
     }
 
     void galleryNeverFromStorage()

@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vendolo
+
+// A floor plan screen: the floor's plan at the screen's full width under its header, zoomed and
+// panned in a plan view, with an invisible tap target over every unit that raises "shopSelected"
+// with the unit's code. Floor0, Floor1 and Floor2 are this screen with their floor number.
+ScreenBase {
+    id: screen
+
+    property alias floor: rules.floor
+    readonly property FloorPlanController controller: rules
+    readonly property PlanView planView: plan
+
+    // Main's operation: back to rest.
+    function reset(): void {
+        if (plan.viewport.placed)
+            plan.reset();
+    }
+
+    onShowing: rules.showing()
+
+    FloorPlanController {
+        id: rules
+        planWidth: screen.width
+        onSettled: {
+            plan.viewport.frame = plan.viewport.frameFor(
+                Qt.rect(0, header.height, screen.width, screen.height - header.height));
+            plan.viewport.fit(rules.planImageSize, Stage.small ? -6 : 0, screen.height);
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#ffffff"
+    }
+
+    Spinner {
+        look: "dark"
+        x: (screen.width - width) / 2
+        y: (screen.height - height) / 2 - 50
+    }
+
+    PlanView {
+        id: plan
+        objectName: "planView"
+        anchors.fill: parent
+        kind: PlanViewport.Floor
+        visible: rules.planShown
+
+        Image {
+            objectName: "plan"
+            width: plan.viewport.bound.width
+            height: plan.viewport.bound.height
+            source: MapImages.url(rules.planPicture)
+            smooth: true
+            mipmap: true
+        }
+
+        // The invisible squares, in number order: where two overlap, the higher number is on top.
+        Repeater {
+            model: rules.targets
+            delegate: Item {
+                id: target
+                required property var modelData
+                objectName: "target_" + modelData.code
+                x: modelData.x
+                y: modelData.y
+                width: modelData.size
+                height: modelData.size
+                opacity: 0
+
+                Image {
+                    anchors.fill: parent
+                    source: MapImages.url(target.modelData.skin)
+                }
+            }
+        }
+        // One handler for all the squares, so that a touch where two overlap reaches only one.
+        Item {
+            width: plan.viewport.bound.width
+            height: plan.viewport.bound.height
+            TapHandler {
+                id: tap
+                onTapped: {
+                    const code = rules.targetAt(tap.point.position);
+                    if (code !== "")
+                        screen.raise("shopSelected", code);
+                }
+            }
+        }
+    }
+
+    SubHeader {
+        id: header
+        width: screen.width
+        height: Stage.small ? 80 : 100
+        title: rules.title
+        subTitle: ""
+        iconTexture: Icons.map_small
+    }
+}

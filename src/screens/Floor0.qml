@@ -1,0 +1,6 @@
+import Vendolo
+
+// The plan of floor 0.
+FloorPlan {
+    floor: 0
+}

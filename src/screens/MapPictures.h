@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QString>
+
+// The pictures the map screens paint (markers, route lines, tap-target skins, loaded plans), kept
+// by name so that the views can show them without encoding them. Each put() gives a new key, so a
+// view that shows the key again sees the new picture and never a cached old one.
+class MapPictures
+{
+public:
+    [[nodiscard]] static MapPictures &instance();
+
+    // Stores the picture under `name` (replacing the one held) and returns the key to show it by:
+    // "<name>/<serial>".
+    QString put(const QString &name, const QImage &picture);
+    // The picture of a key, or of a bare name; a null image when there is none.
+    [[nodiscard]] QImage picture(const QString &key) const;
+    void remove(const QString &name);
+
+private:
+    mutable QMutex m_mutex; // the image provider may be asked from a loader thread
+    QHash<QString, QImage> m_pictures;
+    quint64 m_serial = 0;
+};

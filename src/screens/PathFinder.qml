@@ -1,0 +1,151 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vendolo
+
+// The route screen: the destination's floor plan with its marker, and the walking route from a
+// chosen start, on one floor or in two legs through an escalator. The rules are the controller's.
+ScreenBase {
+    id: screen
+
+    readonly property PathFinderController controller: rules
+    readonly property PlanView planView: plan
+
+    // Main's operations.
+    function update(placeholder: string, kind: string): void {
+        rules.update(placeholder, kind);
+    }
+    function findPath(shop: var): void {
+        rules.findPath(shop);
+    }
+    // The continue button's press.
+    function continueRoute(): void {
+        rules.continueRoute();
+    }
+    function reset(): void {
+        if (plan.viewport.placed)
+            plan.reset();
+    }
+
+    onShowing: rules.showing()
+
+    PathFinderController {
+        id: rules
+        planWidth: plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
+        escalatorSize: Qt.size(escalatorPicture.implicitWidth, escalatorPicture.implicitHeight)
+        onSettled: {
+            plan.viewport.frame = plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height));
+            plan.viewport.fit(rules.planImageSize, 0, screen.height);
+        }
+        onResetRequested: screen.reset()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#ffffff"
+    }
+
+    // Seen whenever no plan is shown; the plan covers it otherwise.
+    Spinner {
+        look: "dark"
+        x: (screen.width - width) / 2
+        y: (screen.height - height) / 2 - 50
+    }
+
+    PlanView {
+        id: plan
+        objectName: "planView"
+        anchors.fill: parent
+        kind: PlanViewport.Route
+        visible: rules.planShown
+
+        Image {
+            objectName: "plan"
+            width: plan.viewport.bound.width
+            height: plan.viewport.bound.height
+            source: MapImages.url(rules.planPicture)
+            smooth: true
+            mipmap: true
+        }
+        // Above the plan, below every marker and label.
+        Image {
+            objectName: "routeLine"
+            width: rules.routeSize.width
+            height: rules.routeSize.height
+            visible: rules.routeVisible
+            source: MapImages.url(rules.routePicture)
+        }
+        MapMarkerView {
+            objectName: "destinationMarker"
+            marker: rules.destinationMarker
+            source: MapImages.url(rules.destinationMarker.picture)
+        }
+        MapMarkerView {
+            objectName: "originMarker"
+            marker: rules.originMarker
+            source: MapImages.url(rules.originMarker.picture)
+        }
+        MapMarkerView {
+            objectName: "escalatorMarker"
+            marker: rules.escalatorMarker
+            source: rules.escalatorMarker.picture
+        }
+    }
+
+    // Read for its own size only.
+    Image {
+        id: escalatorPicture
+        visible: false
+        source: rules.escalatorPicture
+    }
+
+    PlainButton {
+        id: findButton
+        objectName: "findButton"
+        width: screen.width
+        height: Stage.small ? 60 : 100
+        text: rules.findLabel
+        onClicked: {
+            screen.raise("pathRequest", null);
+            rules.findPressed();
+        }
+    }
+
+    PlainButton {
+        id: goButton
+        objectName: "goButton"
+        anchors.top: findButton.bottom
+        visible: rules.goVisible
+        text: rules.goLabel
+        onClicked: rules.continueRoute()
+    }
+
+    Column {
+        anchors.top: findButton.bottom
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.topMargin: 6
+        width: screen.width - (goButton.visible ? goButton.width + 20 : 20)
+        spacing: 2
+
+        ThemedText {
+            objectName: "title"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            text: rules.title
+            textStyle: screen.themeStyle.text("title")
+            color: "#333333"
+        }
+        ThemedText {
+            objectName: "description"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            text: rules.description
+            textStyle: screen.themeStyle.text("descTxt")
+            color: "#333333"
+        }
+    }
+
+    readonly property classStyle themeStyle: MallTheme.style("PathFinder", Stage.scale)
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+// Where things sit on a floor plan shown in a viewport at zoom 1: grid cells, markers, their labels
+// and the tap targets. Plan pixels are pixels of the 1000-pixel-wide plan; the plan scale is plan
+// pixels per viewport pixel (1000 ÷ the width the plan is shown at).
+namespace PlanGeometry {
+
+inline constexpr qreal CELL = 8;                 // plan pixels per grid cell
+inline constexpr qreal CIRCLE_SQUARE = 42;       // circle marker picture side, plan pixels
+inline constexpr qreal CIRCLE_CENTRE = 20;       // circle centre from the picture's left and top
+inline constexpr qreal CIRCLE_RADIUS = 20;
+inline constexpr qreal TARGET_SQUARE = 60;       // tap target side, plan pixels
+inline constexpr qreal TARGET_CENTRE = 30;
+inline constexpr qreal TARGET_OFFSET = 3;        // screen pixels the targets are moved up and left
+inline constexpr qreal LABEL_WIDTH = 100;        // screen pixels
+inline constexpr qreal LABEL_HEIGHT = 20;
+inline constexpr qreal LABEL_GAP = 24;           // label top from its marker's top
+
+// Screen pixels per grid cell at zoom 1.
+[[nodiscard]] qreal cellSize(qreal planScale);
+// The centre of a grid cell in the viewport at zoom 1.
+[[nodiscard]] QPointF cellCentre(const QPoint &tile, qreal planScale);
+// A picture of the given size whose centre lies on the cell's centre.
+[[nodiscard]] QRectF pictureOnCell(const QPoint &tile, const QSizeF &pictureSize, qreal planScale);
+// The circle marker picture of a cell.
+[[nodiscard]] QRectF circleMarker(const QPoint &tile, qreal planScale);
+// A label centred across its marker, its top 24 above or 24 below the marker's top.
+[[nodiscard]] QRectF label(const QRectF &marker, bool above);
+// With two markers shown, the higher one's label goes above and the other's below; on equal tops the
+// first-named marker's label goes below. Returns whether the first marker's label goes above.
+[[nodiscard]] bool firstLabelAbove(const QRectF &first, const QRectF &second);
+
+// The tap target of a unit whose target corner is at `pos` (plan pixels).
+[[nodiscard]] QRectF target(const QPoint &pos, qreal planScale);
+
+struct Target
+{
+    QString code;
+    QRectF rect;
+};
+// The target a touch at `point` reaches: of those containing it, the last one (the highest number,
+// targets being listed by number). Empty when none contains it.
+[[nodiscard]] QString targetAt(const QList<Target> &targets, const QPointF &point);
+
+} // namespace PlanGeometry

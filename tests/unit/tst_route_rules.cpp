@@ -1,0 +1,398 @@
+// The route screen's rules without a window: texts per view and language, marker and label
+// placement, tap targets, the painted route line, and the views it opens in turn.
+#include "TestSupport.h"
+#include "managers/SessionManager.h"
+#include "screens/MapPictures.h"
+#include "screens/MapSite.h"
+#include "screens/PathFinderController.h"
+#include "screens/PlanGeometry.h"
+#include "screens/RoutePainter.h"
+#include "screens/RouteTexts.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using RouteTexts::View;
+
+namespace {
+
+QColor pixel(const QImage &image, const QPointF &at)
+{
+    return image.pixelColor(at.toPoint());
+}
+
+bool isRoute(const QColor &c)
+{
+    return c.alpha() > 200 && c.red() > 140 && c.green() < 60 && c.blue() < 70;
+}
+
+} // namespace
+
+class TestRouteRules : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestSupport::Sandbox> m_sandbox;
+
+    // A controller showing the plan 320 wide (plan scale 3.125) that settles at once.
+    std::unique_ptr<PathFinderController> controller()
+    {
+        auto c = std::make_unique<PathFinderController>();
+        c->setPlanWidth(320);
+        c->setSettleDelay(0);
+        return c;
+    }
+    // Waits until the view's grid has been read and what follows it has run.
+    static void settle(PathFinderController &c)
+    {
+        QTRY_VERIFY(c.gridReady());
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        m_sandbox = std::make_unique<TestSupport::Sandbox>();
+        SessionManager::instance()->setSessionLanguage(QStringLiteral("eng"));
+        TestSupport::failOnAnyWarning();
+    }
+    void cleanup() { m_sandbox.reset(); }
+
+    void descriptions_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("italian");
+        QTest::addColumn<int>("floor");
+        QTest::addColumn<int>("other");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char *name, View v, bool ita, int floor, int other, const char *text) {
+            QTest::newRow(name) << int(v) << ita << floor << other << QString::fromUtf8(text);
+        };
+        row("only T ita", View::DestinationOnly, true, 0, -1, "Il negozio selezionato si trova al Piano Terra");
+        row("only P ita", View::DestinationOnly, true, 1, -1, "Il negozio selezionato si trova al Primo Piano");
+        row("only S ita", View::DestinationOnly, true, 2, -1, "Il negozio selezionato si trova al Secondo Piano");
+        row("only T eng", View::DestinationOnly, false, 0, -1, "Selected store is on the Ground Floor");
+        row("only P eng", View::DestinationOnly, false, 1, -1, "Selected store is on the First Floor");
+        row("only S eng", View::DestinationOnly, false, 2, -1, "Selected store is on the Second Floor");
+        row("same ita", View::SameFloor, true, 1, -1, "Il negozio di partenza si trova sullo stesso piano");
+        row("same eng", View::SameFloor, false, 1, -1, "Starting store is on the same floor");
+        row("first T->P ita", View::FirstLeg, true, 0, 1,
+            "Ti trovi al Piano Terra. <br>Raggiungi la scala mobile<br>e vai al Primo Piano");
+        row("first P->S ita", View::FirstLeg, true, 1, 2,
+            "Ti trovi al Primo Piano. <br>Raggiungi la scala mobile<br>e vai al Secondo Piano");
+        row("first S->T ita", View::FirstLeg, true, 2, 0,
+            "Ti trovi al Secondo Piano. <br>Raggiungi la scala mobile<br>e vai al Piano Terra");
+        row("first T->S eng", View::FirstLeg, false, 0, 2,
+            "You are on the Ground Floor.<br>Head to the escalator<br>and move to the Second Floor");
+        row("first P->T eng", View::FirstLeg, false, 1, 0,
+            "You are on the First Floor.<br>Head to the escalator<br>and move to the Ground Floor");
+        row("first S->P eng", View::FirstLeg, false, 2, 1,
+            "You are on the Second Floor.<br>Head to the escalator<br>and move to the First Floor");
+        row("second T ita", View::SecondLeg, true, 0, -1,
+            "Adesso sei al Piano Terra.<br>Segui il tracciato per arrivare al negozio. ");
+        row("second P ita", View::SecondLeg, true, 1, -1,
+            "Adesso si al Primo Piano. <br>Segui il tracciato per arrivare al negozio. ");
+        row("second S ita", View::SecondLeg, true, 2, -1,
+            "Adesso sei al Secondo Piano. <br>Segui il tracciato per arrivare al negozio. ");
+        row("second T eng", View::SecondLeg, false, 0, -1,
+            "Now you are on the Ground Floor. <br>Follow the path to arrive to the store");
+        row("second P eng", View::SecondLeg, false, 1, -1,
+            "Now you are on the First Floor. <br>Follow the path to arrive to the store");
+        row("second S eng", View::SecondLeg, false, 2, -1,
+            "Now you are on the Second Floor. <br>Follow the path to arrive to the store");
+        row("no floor", View::DestinationOnly, false, -1, -1, "");
+    }
+    void descriptions()
+    {
+        QFETCH(int, view);
+        QFETCH(bool, italian);
+        QFETCH(int, floor);
+        QFETCH(int, other);
+        QFETCH(QString, text);
+        QCOMPARE(RouteTexts::description(View(view), italian, floor, other), text);
+    }
+
+    void labelPlacement_data()
+    {
+        QTest::addColumn<qreal>("firstTop");
+        QTest::addColumn<qreal>("secondTop");
+        QTest::addColumn<bool>("firstAbove");
+        QTest::newRow("first higher") << 10.0 << 50.0 << true;
+        QTest::newRow("first lower") << 80.0 << 50.0 << false;
+        QTest::newRow("equal tops: first below") << 50.0 << 50.0 << false;
+    }
+    void labelPlacement()
+    {
+        QFETCH(qreal, firstTop);
+        QFETCH(qreal, secondTop);
+        QFETCH(bool, firstAbove);
+        const QRectF first(100, firstTop, 13, 13), second(300, secondTop, 48, 40);
+        QCOMPARE(PlanGeometry::firstLabelAbove(first, second), firstAbove);
+        // Above: top 24 over the marker's top; below: top 24 under it; centred across the marker.
+        const QRectF label = PlanGeometry::label(first, firstAbove);
+        QCOMPARE(label.top(), firstAbove ? firstTop - 24 : firstTop + 24);
+        QCOMPARE(label.center().x(), first.center().x());
+        QCOMPARE(label.size(), QSizeF(100, 20));
+    }
+
+    void geometry()
+    {
+        // 320 wide: plan scale 3.125, a cell is 2.56 pixels; T1's cell (26, 66).
+        QCOMPARE(PlanGeometry::cellSize(3.125), 2.56);
+        QCOMPARE(PlanGeometry::cellCentre({26, 66}, 3.125), QPointF(212 / 3.125, 532 / 3.125));
+        const QRectF marker = PlanGeometry::circleMarker({26, 66}, 1);
+        QCOMPARE(marker, QRectF(212 - 21, 532 - 21, 42, 42));
+        // T1's target corner (202, 497): at scale 1 a 60-pixel square moved 3 up and left.
+        QCOMPARE(PlanGeometry::target({202, 497}, 1), QRectF(199, 494, 60, 60));
+        QCOMPARE(PlanGeometry::target({202, 497}, 2), QRectF(98, 245.5, 30, 30));
+    }
+
+    void overlappingTargetsGoToTheHigherNumber()
+    {
+        const QList<PlanGeometry::Target> targets = {
+            {QStringLiteral("T7"), {0, 0, 60, 60}},
+            {QStringLiteral("T8"), {40, 0, 60, 60}},
+        };
+        QCOMPARE(PlanGeometry::targetAt(targets, {20, 20}), QStringLiteral("T7"));
+        QCOMPARE(PlanGeometry::targetAt(targets, {50, 20}), QStringLiteral("T8"));
+        QCOMPARE(PlanGeometry::targetAt(targets, {200, 20}), QString());
+    }
+
+    void routeLineIsThreePixelsWideInRouteRed()
+    {
+        // A horizontal run from (1, 1) to (6, 1) on cells of 10 pixels: centres at y 15.
+        const QImage line = RoutePainter::routeLine({{{6, 1}, {5, 1}}, {{5, 1}, {1, 1}}}, 8, 4, 10);
+        QCOMPARE(line.size(), QSize(80, 40));
+        // 3 pixels about y 15: rows 14 and 15 covered, rows 13 and 16 half, nothing beyond.
+        QCOMPARE(pixel(line, {40, 15}).rgb() & 0xFFFFFF, QRgb(0xA5282C));
+        QCOMPARE(pixel(line, {40, 14}).rgba(), pixel(line, {40, 15}).rgba());
+        for (const int y : {13, 16})
+            QVERIFY(pixel(line, {40, qreal(y)}).alpha() > 90 && pixel(line, {40, qreal(y)}).alpha() < 170);
+        QCOMPARE(pixel(line, {40, 17}).alpha(), 0);
+        QCOMPARE(pixel(line, {40, 12}).alpha(), 0);
+        QCOMPARE(pixel(line, {5, 35}).alpha(), 0);
+        QVERIFY(RoutePainter::routeLine({}, 8, 4, 10).isNull() == false);
+    }
+
+    void circleMarkerPicture()
+    {
+        // 42 plan pixels at plan scale 2: 21 pixels, circle of radius 10 centred at (10, 10).
+        const QImage c = RoutePainter::circle(QColor::fromRgb(0xCC3300), 42, 20, 20, 2);
+        QCOMPARE(c.size(), QSize(21, 21));
+        QCOMPARE(c.pixelColor(10, 10).rgb() & 0xFFFFFF, QRgb(0xCC3300));
+        QCOMPARE(c.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(c.pixelColor(20, 20).alpha(), 0);
+    }
+
+    void escalatorChoice_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("escalator");
+        QTest::newRow("T1 row 66") << "T1" << "P39" << "B";
+        QTest::newRow("P1 row 67") << "P1" << "S26" << "A";
+        QTest::newRow("S15a row 105") << "S15a" << "T12" << "A";
+    }
+    void escalatorChoice()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
+        QFETCH(QString, escalator);
+        auto c = controller();
+        c->update(destination, QStringLiteral("shop"));
+        settle(*c);
+        c->findPathFrom(origin);
+        QCOMPARE(c->mode(), PathFinderController::TO_ESCALATOR);
+        QTRY_VERIFY(c->goVisible());
+        QCOMPARE(c->escalatorKey(), escalator);
+        const QPoint cell = escalator == QLatin1String("A") ? QPoint(28, 95) : QPoint(47, 38);
+        QCOMPARE(c->escalatorMarker().rect.center(), PlanGeometry::cellCentre(cell, 3.125));
+        QCOMPARE(c->result(), QStringLiteral("solved"));
+        // The first leg ends at the escalator's cell and is drawn.
+        QCOMPARE(c->routeCellList().first(), cell);
+        QVERIFY(c->routeVisible());
+        QCOMPARE(c->floor(), MapSite::floorOf(origin));
+    }
+
+    void destinationOnlyView()
+    {
+        auto c = controller();
+        QSignalSpy settled(c.get(), &PathFinderController::settled);
+        c->update(QStringLiteral("T12"), QStringLiteral("shop"));
+        QCOMPARE(c->mode(), QString());
+        QCOMPARE(c->title(), QStringLiteral("GROUND FLOOR"));
+        QCOMPARE(c->description(), QStringLiteral("Selected store is on the Ground Floor"));
+        QVERIFY(!c->planShown()); // the spinner is seen until the plan has settled
+        settle(*c);
+        QCOMPARE(settled.count(), 1);
+        QVERIFY(c->planShown());
+        const MapMarker d = c->destinationMarker();
+        QVERIFY(d.visible);
+        QVERIFY(d.labelAbove);
+        QCOMPARE(d.label, QStringLiteral("DESTINATION"));
+        QCOMPARE(d.rect.center(), PlanGeometry::cellCentre({54, 42}, 3.125));
+        QCOMPARE(d.labelRect.top(), d.rect.top() - 24);
+        QVERIFY(!c->originMarker().visible);
+        QVERIFY(!c->escalatorMarker().visible);
+        QVERIFY(!c->routeVisible());
+        QCOMPARE(c->cellSize(), 2.56);
+    }
+
+    void sameFloorRouteIsDrawnAtOnce()
+    {
+        auto c = controller();
+        c->update(QStringLiteral("T12"), QStringLiteral("shop"));
+        settle(*c);
+        const int generation = c->generation();
+        c->findPath(QVariantMap{{QStringLiteral("placeholder"), QStringLiteral(" T 111")}});
+        // No new view: the route is there before any event is handled.
+        QCOMPARE(c->generation(), generation);
+        QCOMPARE(c->originPlace(), QStringLiteral("T111"));
+        QCOMPARE(c->mode(), PathFinderController::SAME_FLOOR);
+        QCOMPARE(c->description(), QStringLiteral("Starting store is on the same floor"));
+        QCOMPARE(c->result(), QStringLiteral("solved"));
+        QVERIFY(c->routeVisible());
+        const QList<QPoint> cells = c->routeCellList();
+        QCOMPARE(cells.first(), QPoint(54, 42)); // the route runs from the destination
+        // Each step to a neighbouring cell; the last one next to the origin T111 (76, 81).
+        for (qsizetype i = 1; i < cells.size(); ++i)
+            QVERIFY(qAbs(cells[i].x() - cells[i - 1].x()) <= 1 && qAbs(cells[i].y() - cells[i - 1].y()) <= 1);
+        QVERIFY(qAbs(cells.last().x() - 76) <= 1 && qAbs(cells.last().y() - 81) <= 1);
+        // What is drawn: the line in route red through the centre of a middle cell of the route.
+        const QImage line = MapPictures::instance().picture(c->routePicture());
+        QCOMPARE(line.size(), RoutePainter::gridPictureSize(125, c->planImageSize().height() / 8, 2.56));
+        QVERIFY(isRoute(pixel(line, PlanGeometry::cellCentre(cells[cells.size() / 2], 3.125))));
+        // T111 lies lower on the plan than T12: its label goes below, the destination's above.
+        QVERIFY(c->originMarker().visible);
+        QVERIFY(!c->originMarker().labelAbove);
+        QVERIFY(c->destinationMarker().labelAbove);
+        QCOMPARE(c->originMarker().label, QStringLiteral("YOU ARE HERE"));
+    }
+
+    void twoLegsThroughTheEscalator()
+    {
+        auto c = controller();
+        SessionManager::instance()->setSessionLanguage(QStringLiteral("ita"));
+        c->update(QStringLiteral("P1"), QStringLiteral("shop"));
+        settle(*c);
+        c->findPathFrom(QStringLiteral("T1"));
+        QCOMPARE(c->title(), QStringLiteral("PIANO TERRA"));
+        QCOMPARE(c->description(),
+                 QStringLiteral("Ti trovi al Piano Terra. <br>Raggiungi la scala mobile<br>e vai al Primo Piano"));
+        QVERIFY(!c->goVisible());
+        QTRY_VERIFY(c->goVisible());
+        QVERIFY(c->originMarker().visible);
+        QVERIFY(!c->destinationMarker().visible);
+        QCOMPARE(c->escalatorKey(), QStringLiteral("B"));
+        QCOMPARE(c->goLabel(), QStringLiteral("PROSEGUI"));
+        // Escalator B (row 38) is higher than T1 (row 66): its label goes above.
+        QVERIFY(!c->originMarker().labelAbove);
+        QVERIFY(c->escalatorMarker().labelAbove);
+
+        QSignalSpy resets(c.get(), &PathFinderController::resetRequested);
+        c->continueRoute();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(c->mode(), PathFinderController::FROM_ESCALATOR);
+        QVERIFY(!c->goVisible());
+        QCOMPARE(c->description(), QString());
+        QCOMPARE(c->title(), QStringLiteral("PRIMO PIANO"));
+        settle(*c);
+        QCOMPARE(c->floor(), 1);
+        QCOMPARE(c->description(),
+                 QStringLiteral("Adesso si al Primo Piano. <br>Segui il tracciato per arrivare al negozio. "));
+        QVERIFY(c->destinationMarker().visible);
+        QVERIFY(!c->originMarker().visible);
+        QCOMPARE(c->escalatorMarker().rect.center(), PlanGeometry::cellCentre({47, 38}, 3.125));
+        QCOMPARE(c->result(), QStringLiteral("solved"));
+        QCOMPARE(c->routeCellList().first(), QPoint(31, 67)); // P1's cell
+
+        // The find button puts the store alone back on its floor, ready for a new start.
+        c->findPressed();
+        QCOMPARE(c->mode(), QString());
+        QCOMPARE(c->description(), QStringLiteral("Il negozio selezionato si trova al Primo Piano"));
+        settle(*c);
+        QVERIFY(c->destinationMarker().visible);
+        QVERIFY(!c->escalatorMarker().visible);
+        QVERIFY(!c->routeVisible());
+    }
+
+    void theDestinationItselfChangesNothing()
+    {
+        auto c = controller();
+        c->update(QStringLiteral("S15a"), QStringLiteral("shop"));
+        settle(*c);
+        const int generation = c->generation();
+        c->findPathFrom(QStringLiteral("S15a"));
+        QCOMPARE(c->mode(), QString());
+        QCOMPARE(c->generation(), generation);
+        QVERIFY(!c->routeVisible());
+        QVERIFY(!c->originMarker().visible);
+        c->findPressed(); // in the destination-only view the find button only raises its event
+        QCOMPARE(c->generation(), generation);
+    }
+
+    void aLateViewNeverOverwritesTheCurrentOne()
+    {
+        auto c = controller();
+        QSignalSpy settled(c.get(), &PathFinderController::settled);
+        c->update(QStringLiteral("S26"), QStringLiteral("shop"));
+        c->update(QStringLiteral("T12"), QStringLiteral("shop")); // before the first plan has loaded
+        settle(*c);
+        QTest::qWait(20);
+        QCOMPARE(settled.count(), 1);
+        QCOMPARE(c->floor(), 0);
+        QCOMPARE(c->destinationMarker().rect.center(), PlanGeometry::cellCentre({54, 42}, 3.125));
+
+        // The same while the first leg's grid is being read: the newer destination-only view wins.
+        c->findPathFrom(QStringLiteral("P1"));
+        QTRY_VERIFY(c->planShown());
+        c->findPressed();
+        settle(*c);
+        QTest::qWait(20);
+        QVERIFY(!c->goVisible());
+        QVERIFY(!c->escalatorMarker().visible);
+        QCOMPARE(c->floor(), 0);
+    }
+
+    void codesWithoutRecord()
+    {
+        auto c = controller();
+        // T999 names the ground floor but has no record: its floor, no marker, no route.
+        c->update(QStringLiteral("T999"), QStringLiteral("shop"));
+        settle(*c);
+        QCOMPARE(c->title(), QStringLiteral("GROUND FLOOR"));
+        QVERIFY(c->planShown());
+        QVERIFY(!c->destinationMarker().visible);
+        c->findPathFrom(QStringLiteral("T12"));
+        QVERIFY(c->originMarker().visible);
+        QVERIFY(!c->routeVisible());
+        // X5 names no floor: no plan, the title kept.
+        c->update(QStringLiteral("X5"), QStringLiteral("shop"));
+        QTest::qWait(20);
+        QCOMPARE(c->title(), QStringLiteral("GROUND FLOOR"));
+        QCOMPARE(c->floor(), -1);
+        QVERIFY(!c->planShown());
+        QCOMPARE(c->description(), QString());
+    }
+
+    void labelsFollowTheLanguage()
+    {
+        auto c = controller();
+        c->update(QStringLiteral("T12"), QStringLiteral("shop"));
+        settle(*c);
+        QCOMPARE(c->findLabel(), QStringLiteral("DIRECTIONS FROM ANOTHER STORE"));
+        SessionManager::instance()->setSessionLanguage(QStringLiteral("ita"));
+        QSignalSpy labels(c.get(), &PathFinderController::labelsChanged);
+        QSignalSpy resets(c.get(), &PathFinderController::resetRequested);
+        c->showing();
+        QCOMPARE(labels.count(), 1);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(c->findLabel(), QStringLiteral("PERCORSO DA UN ALTRO NEGOZIO"));
+        QCOMPARE(c->destinationMarker().label, QStringLiteral("ARRIVO"));
+        c->showing();
+        QCOMPARE(labels.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRouteRules)
+#include "tst_route_rules.moc"
