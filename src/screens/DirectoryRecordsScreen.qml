@@ -22,7 +22,7 @@ ScreenBase {
 
     function update(item: var) {
         header.title = Directory.choose(SessionManager.language, titleIta, titleEng).toUpperCase();
-        header.subTitle = Directory.upperName(item);
+        header.subTitle = Directory.categoryTitle(item);
         rows.records = Directory.recordsOf(item, recordTag);
         settle.restart();
     }

@@ -25,9 +25,11 @@ QVariantList DirectoryTexts::recordsOf(const QVariant &category, const QString &
     return e.isNull() ? QVariantList{} : e.children(tag);
 }
 
-QString DirectoryTexts::upperName(const QVariant &record)
+QString DirectoryTexts::categoryTitle(const QVariant &category)
 {
-    return DirectoryRules::field(record, QStringLiteral("name")).toUpper();
+    return DirectoryRules::field(category, QStringLiteral("name"))
+        .replace(DirectoryRules::AMP_REFERENCE, QStringLiteral("&"))
+        .toUpper();
 }
 
 QString DirectoryTexts::choose(const QString &language, const QString &ita, const QString &eng)

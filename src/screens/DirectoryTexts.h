@@ -19,8 +19,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QVariantList pickerRows(const QVariant &category);
     // The category's children of one record kind ("shop" or "restaurant"), in document order.
     Q_INVOKABLE [[nodiscard]] static QVariantList recordsOf(const QVariant &category, const QString &tag);
-    // A category's or record's name field, upper-cased, as a sub-title.
-    Q_INVOKABLE [[nodiscard]] static QString upperName(const QVariant &record);
+    // A category's name as the sub-title of its list: upper-cased, "&#038;" read as "&" (the
+    // sub-title is plain text).
+    Q_INVOKABLE [[nodiscard]] static QString categoryTitle(const QVariant &category);
     // A location code with every blank removed.
     Q_INVOKABLE [[nodiscard]] static QString codeWithoutBlanks(const QString &placeholder);
     // Italian for "ita", English otherwise.

@@ -61,14 +61,6 @@ TestCase {
     function loaded(s) {
         tryCompare(s, "loading", false, 10000);
     }
-    // The route screen and the floor plans are built elsewhere; while their stand-ins are in place
-    // the steps through them cannot run without the stand-ins' warnings.
-    function needsRouteScreens() {
-        const standIns = ScreenCatalog.screens().filter(
-            e => ["pathfinder", "floor2"].includes(e.id) && e.source.endsWith("ScaffoldScreen.qml"));
-        if (standIns.length > 0)
-            skip("the route screen and the floor plans are not in place yet");
-    }
     // The delegate of a list row, once it is laid out.
     function row(list, index) {
         list.positionViewAtIndex(index, ListView.Contain);
@@ -155,7 +147,7 @@ TestCase {
             const list = screen(c.list).list;
             verify(list.count >= 20);
             compare(findChild(screen(c.list), "subHeader").subTitle,
-                    c.kept ? "ABBIGLIAMENTO" : "BAR &#038; CAFFÈ");
+                    c.kept ? "ABBIGLIAMENTO" : "BAR & CAFFÈ");
             tryCompare(list, "scrollPosition", 1, 1000);
 
             list.scrollTo(300);
@@ -176,7 +168,6 @@ TestCase {
 
     // The detail rows of a store: floor label and map code from the location code.
     function test_detailFloorAndMapRequest() {
-        needsRouteScreens();
         fromMenu("Negozi");
         loaded(screen("shopsCategories"));
         tapRow(screen("shopsCategories").list, 0);
@@ -318,7 +309,6 @@ TestCase {
 
     // Store list -> detail -> SHOW ON MAP -> route screen -> back -> detail -> back: the store list.
     function test_flowThroughTheRouteScreen() {
-        needsRouteScreens();
         fromMenu("Negozi");
         loaded(screen("shopsCategories"));
         tapRow(screen("shopsCategories").list, 1);
@@ -338,7 +328,6 @@ TestCase {
 
     // The map entry: floors in the session language, the same floor twice, the search button.
     function test_mapEntry() {
-        needsRouteScreens();
         const cases = [
             { language: "ita", title: "MAPPA DEL CENTRO", floors: ["PIANO TERRA", "PRIMO PIANO", "SECONDO PIANO"], button: "CERCA UN NEGOZIO" },
             { language: "eng", title: "CENTRE MAP", floors: ["GROUND FLOOR", "FIRST FLOOR", "SECOND FLOOR"], button: "SEARCH FOR A SHOP" },
@@ -364,7 +353,6 @@ TestCase {
 
     // The pickers: every category, stores before restaurants; "&" in names; the route follows.
     function test_pickers() {
-        needsRouteScreens();
         SessionManager.language = "eng";
         fromMenu("Mappa");
         Router.raise("map", "search", null);
@@ -404,11 +392,25 @@ TestCase {
         tapRow(screen("pathShop").list, 0);
         compare(nav().current, "pathfinder");
         compare(lastShow()[2], "findPath");
+
+        // Back to the map search in the other language: the categories load anew, the store picker
+        // keeps its rows under texts in the new language.
+        fromMenu("Mappa");
+        Router.raise("map", "search", null);
+        settle();
+        compare(nav().current, "allCategories");
+        compare(findChild(cats, "titleText").text, "CERCA UN NEGOZIO SULLA MAPPA");
+        loaded(cats);
+        compare(cats.list.rows.labelAt(0), "ABBIGLIAMENTO");
+        Router.showScreen("allShops");
+        settle();
+        compare(findChild(stores, "promptText").text, "Seleziona un negozio");
+        compare(stores.list.rows.labelAt(0), "ZETA & CO");
+        compare(stores.list.selectedIndex, -1);
     }
 
     // A unit touched on a plan: its record, or "Next Opening" leading to the unit's own place.
     function test_itemDetail() {
-        needsRouteScreens();
         const cases = [
             { code: "S15a", language: "ita", name: "alfa", floor: "Secondo Piano" },
             { code: "S99", language: "ita", name: "Prossima Apertura", floor: "" },
