@@ -35,17 +35,13 @@ Item {
         onTriggered: spinner.step()
     }
 
-    // Every frame is loaded once and kept; only the current one is drawn.
-    Repeater {
-        model: spinner.frames
-        Image {
-            required property string modelData
-            required property int index
-            anchors.fill: parent
-            source: modelData
-            sourceSize.width: spinner.width
-            sourceSize.height: spinner.height
-            visible: index === spinner.currentFrame
-        }
+    // Only the current frame is drawn; each frame is decoded the first time it is shown and then
+    // kept in the pixmap cache, so a hidden spinner costs nothing at start-up.
+    Image {
+        objectName: "spinnerFrame"
+        anchors.fill: parent
+        source: spinner.visible ? spinner.currentSource : ""
+        sourceSize.width: spinner.width
+        sourceSize.height: spinner.height
     }
 }

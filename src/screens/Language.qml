@@ -39,6 +39,8 @@ ScreenBase {
             height: place.height
             asynchronous: true
             smooth: true
+            // Decoded at the width it is shown at, its proportions kept.
+            sourceSize.width: display.width
             onStatusChanged: {
                 if (status === Image.Ready) {
                     visible = false;

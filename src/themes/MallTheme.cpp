@@ -158,10 +158,11 @@ qreal MallTheme::densityScale(bool scalingEnabled, bool densityKnown, qreal dots
 {
     if (!scalingEnabled)
         return 1;
-    const qreal raw = densityKnown && dotsPerInch > 0 ? dotsPerInch / DESIGN_DPI : stageWidth / DESIGN_STAGE_WIDTH;
+    const bool byDensity = densityKnown && dotsPerInch > 0;
+    const qreal raw = byDensity ? dotsPerInch / DESIGN_DPI : stageWidth / DESIGN_STAGE_WIDTH;
     if (!(raw > 0))
         return 1;
-    return std::clamp(raw, MIN_SCALE, MAX_SCALE);
+    return std::clamp(raw, MIN_SCALE, byDensity ? MAX_SCALE : qreal(1));
 }
 
 void MallTheme::setScalingEnabled(bool enabled)

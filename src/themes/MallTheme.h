@@ -52,7 +52,9 @@ public:
     void start(QScreen *screen);
 
     // The density scale: dotsPerInch (of one stage unit) over DESIGN_DPI where the density is known,
-    // else stageWidth over DESIGN_STAGE_WIDTH; clamped to [MIN_SCALE, MAX_SCALE]. 1 with scaling off.
+    // clamped to [MIN_SCALE, MAX_SCALE]; else stageWidth over DESIGN_STAGE_WIDTH clamped to
+    // [MIN_SCALE, 1]: a window of unknown density stands for a phone up to the design width, and a
+    // wider one for a tablet, whose density is no higher than the design phone's. 1 with scaling off.
     [[nodiscard]] static qreal densityScale(bool scalingEnabled, bool densityKnown, qreal dotsPerInch,
                                             qreal stageWidth);
 

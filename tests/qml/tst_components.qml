@@ -46,9 +46,9 @@ TestCase {
     }
 
     function test_scaledLabel() {
-        Stage.resize(1080, 1920);
+        Stage.resize(540, 960);
         const button = createTemporaryObject(plainButton, test);
-        compare(button.label.font.pixelSize, 42);
+        compare(button.label.font.pixelSize, 21);
     }
 
     function test_giftHomeButton() {

@@ -126,6 +126,7 @@ TestCase {
     function test_flagGeometry_data() {
         return [
             { tag: "320", w: 320, h: 480, size: Qt.size(100, 65), side: 40, bottom: 60 },
+            { tag: "720", w: 720, h: 1280, size: Qt.size(150, 100), side: 60, bottom: 100 },
             { tag: "960", w: 960, h: 1280, size: Qt.size(300, 200), side: 150, bottom: 250 },
         ];
     }

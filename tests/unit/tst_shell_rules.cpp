@@ -106,6 +106,10 @@ private slots:
             titles.append(v.value<ContentElement>().text(QStringLiteral("title")));
         QCOMPARE(titles, (QStringList{QStringLiteral("a"), QStringLiteral("e")}));
         QVERIFY(Shell::instance()->slideshowItems(QVariantList{}).isEmpty());
+        // A document without highlighted items gives an empty carousel.
+        news.removeAt(4);
+        news.removeAt(0);
+        QVERIFY(Shell::instance()->slideshowItems(news).isEmpty());
     }
 
     void pictureFit_data()

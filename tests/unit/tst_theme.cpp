@@ -51,9 +51,10 @@ private slots:
         QTest::newRow("off") << false << true << 480.0 << 1080.0 << 1.0;
         QTest::newRow("known 320 dpi") << true << true << 320.0 << 320.0 << 1.0;
         QTest::newRow("known 480 dpi") << true << true << 480.0 << 320.0 << 1.5;
-        QTest::newRow("known but zero") << true << true << 0.0 << 1080.0 << 1.5;
+        QTest::newRow("known but zero") << true << true << 0.0 << 540.0 << 0.75;
         QTest::newRow("unknown 720") << true << false << 96.0 << 720.0 << 1.0;
-        QTest::newRow("unknown 1080") << true << false << 96.0 << 1080.0 << 1.5;
+        QTest::newRow("unknown 540") << true << false << 96.0 << 540.0 << 0.75;
+        QTest::newRow("unknown 1080 is a tablet") << true << false << 96.0 << 1080.0 << 1.0;
         QTest::newRow("unknown 320 clamps") << true << false << 96.0 << 320.0 << MallTheme::MIN_SCALE;
         QTest::newRow("no width yet") << true << false << 96.0 << 0.0 << 1.0;
         QTest::newRow("huge clamps") << true << true << 4000.0 << 320.0 << MallTheme::MAX_SCALE;
@@ -72,12 +73,12 @@ private slots:
     {
         MallTheme *theme = MallTheme::instance();
         QSignalSpy changed(theme, &MallTheme::changed);
-        theme->setStageWidth(1080);
-        QCOMPARE(theme->scale(), 1.5);
+        theme->setStageWidth(540);
+        QCOMPARE(theme->scale(), 0.75);
         QCOMPARE(changed.count(), 1);
-        theme->setStageWidth(1080);
+        theme->setStageWidth(540);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(theme->style(MallTheme::PLAIN_BUTTON).text(QStringLiteral("label")).font.pixelSize(), 42);
+        QCOMPARE(theme->style(MallTheme::PLAIN_BUTTON).text(QStringLiteral("label")).font.pixelSize(), 21);
         theme->setScalingEnabled(false);
         QCOMPARE(theme->scale(), 1.0);
     }

@@ -369,15 +369,17 @@ def vgrad(id_, top, bottom):
 def header_background(w, h):
     body = (f'<rect width="{w}" height="{h}" fill="url(#g)"/>'
             f'<rect y="{h - 3}" width="{w}" height="3" fill="{RED}"/>'
-            f'<rect y="{h - 4}" width="{w}" height="1" fill="{WHITE}" opacity="0.6"/>')
-    return svg(w, h, body, vgrad('g', WHITE, '#EFEFF1'))
+            f'<rect y="{h - 4}" width="{w}" height="1" fill="{WHITE}" opacity="0.12"/>')
+    # Dark, so that the white titles and the red icon discs read on it.
+    return svg(w, h, body, vgrad('g', '#3D3D43', INK))
 
 
 def facebook_bg(w, h):
     body = (f'<rect width="{w}" height="{h}" fill="url(#g)"/>'
             f'<rect width="8" height="{h}" fill="{RED}"/>'
-            f'<rect y="{h - 2}" width="{w}" height="2" fill="{GREY_LIGHT}"/>')
-    return svg(w, h, body, vgrad('g', WHITE, BLUSH))
+            f'<rect y="{h - 2}" width="{w}" height="2" fill="{GREY_DARK}"/>')
+    # Dark like the headers: the button's label is white.
+    return svg(w, h, body, vgrad('g', '#3D3D43', INK))
 
 
 def square_button(name, w, h, filled, glyph_frac=0.55, glyph_dy=0.0):
