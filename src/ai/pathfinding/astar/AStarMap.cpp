@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -117,34 +116,64 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
         m_result = NO_PATH;
         return {};
     }
-    AStarCell *const cells = m_cells.data();
-    qint32 *const next = m_next.data();
-    qint32 *const touched = m_touched.data();
-    qint32 *const bucket = m_bucket.data();
 
     // The state of reset(), restored only on the cells the previous search opened: the search reads
     // no parent, g or f it has not written itself. Every bucket still holding cells holds one of them
     // under its f (an open cell's f never changes), so this also empties the queue.
-    for (qint32 i = 0; i < m_touchedCount; ++i) {
-        AStarCell &cell = cells[touched[i]];
+    AStarCell *const cells = m_cells.data();
+    qint32 *const bucket = m_bucket.data();
+    for (const qint32 *i = m_touched.data(), *end = i + m_touchedCount; i != end; ++i) {
+        AStarCell &cell = cells[*i];
         bucket[cell.f] = -1;
         cell.parent = nullptr;
         cell.g = 0;
         cell.f = 0;
     }
+    m_touchedCount = 0;
     nextGeneration();
 
-    const quint32 open = m_generation * 2;
     const qint32 originIndex = indexOf(origin.x(), origin.y());
     const qint32 destinationIndex = indexOf(destination.x(), destination.y());
+    const qint32 found = orthogonal ? search<true>(originIndex, destinationIndex, destination)
+                                    : search<false>(originIndex, destinationIndex, destination);
+    if (found < 0) {
+        m_result = found == -1 ? NO_PATH : TOO_LONG;
+        return {};
+    }
+    m_result = SOLVED;
+    // Each cell's g is above its parent's, so the route has at most g(destination) cells; the bound
+    // also ends the walk should a holder's moves of cells have made a loop of parents.
+    const AStarCell *const originCell = cells + originIndex;
+    QList<AStarCell *> route(qsizetype(cells[destinationIndex].g), nullptr);
+    AStarCell **const first = route.data();
+    AStarCell **out = first;
+    AStarCell **const last = first + route.size();
+    for (AStarCell *cell = cells + destinationIndex; cell && cell != originCell && out != last; cell = cell->parent)
+        *out++ = cell;
+    route.resize(out - first);
+    return route;
+}
+
+template<bool Orthogonal>
+qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint destination)
+{
+    AStarCell *const cells = m_cells.data();
+    qint32 *const next = m_next.data();
+    qint32 *const touched = m_touched.data();
+    qint32 *const bucket = m_bucket.data();
+    const quint32 open = m_generation * 2;
     const qint32 stride = m_stride;
+    const qint32 width = m_width;
+    const qint32 height = m_height;
+    const qint32 tx = destination.x();
+    const qint32 ty = destination.y();
     // At or below the smallest non-empty bucket.
     qint32 lowest = qint32(m_bucket.size());
     qint32 touchedCount = 0;
 
     AStarCell *c = nullptr;
     qint32 cg = 0;
-    // The g of c's parent; the lowest value when c has none (only the origin), so no g is below it.
+    // The g of c's parent; 0 when c has none (only the origin), as no g is below 0.
     qint32 parentG = 0;
     // The current cell's place relative to the destination's.
     qint32 ax = 0;
@@ -184,40 +213,28 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
             }
             return;
         }
-        push(cell, std::abs(ax + dx) + std::abs(ay + dy));
+            push(cell, std::abs(ax + dx) + std::abs(ay + dy));
     };
 
     qint32 current = originIndex;
-    QList<AStarCell *> route;
-    const QString *outcome = &TOO_LONG;
+    qint32 found = -2;
     quint32 steps = 0;
     while (steps < MAX_ITERATIONS) {
         ++steps;
         if (current == destinationIndex) {
             cells[current].m_stamp = open + 1;
-            outcome = &SOLVED;
-            // g falls strictly along parents, so the walk ends; the bound only guards the loop.
-            const AStarCell *const originCell = cells + originIndex;
-            qsizetype length = 0;
-            for (const AStarCell *cell = cells + destinationIndex;
-                 cell && cell != originCell && length < qsizetype(m_cells.size()); cell = cell->parent)
-                ++length;
-            route.resize(length);
-            AStarCell **out = route.data();
-            AStarCell *cell = cells + destinationIndex;
-            for (qsizetype i = 0; i < length; ++i, cell = cell->parent)
-                out[i] = cell;
+            found = current;
             break;
         }
         c = cells + current;
         c->m_stamp = open;
         cg = c->g;
-        parentG = c->parent ? c->parent->g : std::numeric_limits<qint32>::min();
+        parentG = c->parent ? c->parent->g : 0;
         const qint32 cx = c->x();
         const qint32 cy = c->y();
-        ax = cx - destination.x();
-        ay = cy - destination.y();
-        if (quint32(cx) < quint32(m_width) && quint32(cy) < quint32(m_height)) [[likely]] {
+        ax = cx - tx;
+        ay = cy - ty;
+        if (quint32(cx) < quint32(width) && quint32(cy) < quint32(height)) [[likely]] {
             // Every place around lies in the grid or its frame. A cell is almost always at its own
             // place; taking that as given and checking it apart keeps the position loads out of
             // the way of the neighbour loads.
@@ -226,7 +243,7 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
                 middle = cells + indexOf(cx, cy);
             AStarCell *const left = middle - stride;
             AStarCell *const right = middle + stride;
-            if (orthogonal) {
+            if constexpr (Orthogonal) {
                 visit(left[0], -1, 0);
                 visit(middle[-1], 0, -1);
                 visit(right[0], 1, 0);
@@ -243,18 +260,18 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
             }
         } else {
             // A cell moved off the grid: only its neighbours that are grid places count.
-            const Offset *const moves = orthogonal ? FOUR_MOVES : EIGHT_MOVES;
-            const int moveCount = orthogonal ? 4 : 8;
+            const Offset *const moves = Orthogonal ? FOUR_MOVES : EIGHT_MOVES;
+            const int moveCount = Orthogonal ? 4 : 8;
             for (int m = 0; m < moveCount; ++m) {
                 const QPoint place(cx + moves[m].dx, cy + moves[m].dy);
                 if (contains(place))
-                visit(cells[indexOf(place.x(), place.y())], moves[m].dx, moves[m].dy);
+                    visit(cells[indexOf(place.x(), place.y())], moves[m].dx, moves[m].dy);
             }
         }
         c->m_stamp = open + 1;
         // Every step but this one took one cell out of the open set, and every opening put one in.
         if (touchedCount == qint32(steps) - 1) {
-            outcome = &NO_PATH;
+            found = -1;
             break;
         }
         qint32 *top = bucket + lowest;
@@ -266,6 +283,5 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
     }
     m_steps = steps;
     m_touchedCount = touchedCount;
-    m_result = *outcome;
-    return route;
+    return found;
 }

@@ -92,6 +92,10 @@ private:
     // Index of grid place (x, y) in m_cells, the frame included.
     [[nodiscard]] qint32 indexOf(qint32 x, qint32 y) const { return (x + 1) * m_stride + (y + 1); }
     void nextGeneration();
+    // Runs one search after solve() has checked its points: the destination's index when reached,
+    // -1 when the open set ran empty, -2 at the step bound.
+    template<bool Orthogonal>
+    qint32 search(qint32 originIndex, qint32 destinationIndex, QPoint destination);
 
     qint32 m_width = 0;
     qint32 m_height = 0;
