@@ -144,14 +144,17 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
     // Each cell's g is above its parent's, so the route has at most g(destination) cells; the bound
     // also ends the walk should a holder's moves of cells have made a loop of parents.
     const AStarCell *const originCell = cells + originIndex;
-    QList<AStarCell *> route(qsizetype(cells[destinationIndex].g), nullptr);
-    AStarCell **const first = route.data();
+    // The list is kept between searches: once the caller has let go of the last route, the next one
+    // is built in the same block instead of a new one.
+    m_route.clear();
+    m_route.resize(qsizetype(cells[destinationIndex].g));
+    AStarCell **const first = m_route.data();
     AStarCell **out = first;
-    AStarCell **const last = first + route.size();
+    AStarCell **const last = first + m_route.size();
     for (AStarCell *cell = cells + destinationIndex; cell && cell != originCell && out != last; cell = cell->parent)
         *out++ = cell;
-    route.resize(out - first);
-    return route;
+    m_route.resize(out - first);
+    return m_route;
 }
 
 template<bool Orthogonal>
@@ -163,7 +166,6 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
     qint32 *const bucket = m_bucket.data();
     const quint32 open = m_generation * 2;
     const qint32 stride = m_stride;
-    const qint32 width = m_width;
     const qint32 height = m_height;
     const qint32 tx = destination.x();
     const qint32 ty = destination.y();
@@ -172,7 +174,6 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
     qint32 touchedCount = 0;
 
     AStarCell *c = nullptr;
-    qint32 cg = 0;
     // The g of c's parent; 0 when c has none (only the origin), as no g is below 0.
     qint32 parentG = 0;
     // The current cell's place relative to the destination's.
@@ -181,7 +182,7 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
 
     // Opens a neighbour not yet seen: parent c, g one more than c's, f = g + h.
     const auto push = [&](AStarCell &cell, qint32 h) __attribute__((always_inline)) {
-        const qint32 g = cg + 1;
+        const qint32 g = c->g + 1;
         // Within the buckets: g is at most one more than the steps run, h at most width + height.
         const qint32 f = g + h;
         const qint32 n = qint32(&cell - cells);
@@ -208,7 +209,6 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
                 c->parent = &cell;
                 c->g = cell.g + 1;
                 c->f = cell.g + std::abs(ax + dx) + std::abs(ay + dy);
-                cg = c->g;
                 parentG = cell.g;
             }
             return;
@@ -228,19 +228,15 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
         }
         c = cells + current;
         c->m_stamp = open;
-        cg = c->g;
         parentG = c->parent ? c->parent->g : 0;
         const qint32 cx = c->x();
         const qint32 cy = c->y();
         ax = cx - tx;
         ay = cy - ty;
-        if (quint32(cx) < quint32(width) && quint32(cy) < quint32(height)) [[likely]] {
-            // Every place around lies in the grid or its frame. A cell is almost always at its own
-            // place; taking that as given and checking it apart keeps the position loads out of
-            // the way of the neighbour loads.
-            AStarCell *middle = c;
-            if (indexOf(cx, cy) != current) [[unlikely]]
-                middle = cells + indexOf(cx, cy);
+        // A cell at its own place (the row inside the grid and the index its place's) has every
+        // place around in the grid or its frame.
+        if (quint32(cy) < quint32(height) && indexOf(cx, cy) == current) [[likely]] {
+            AStarCell *const middle = c;
             AStarCell *const left = middle - stride;
             AStarCell *const right = middle + stride;
             if constexpr (Orthogonal) {
@@ -259,7 +255,7 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
                 visit(right[1], 1, 1);
             }
         } else {
-            // A cell moved off the grid: only its neighbours that are grid places count.
+            // A cell a holder moved: only the places around its position that lie in the grid.
             const Offset *const moves = Orthogonal ? FOUR_MOVES : EIGHT_MOVES;
             const int moveCount = Orthogonal ? 4 : 8;
             for (int m = 0; m < moveCount; ++m) {

@@ -34,9 +34,9 @@
 // holder moves them.)
 //
 // The cells are stored contiguously, column by column, inside a frame of one blocked cell on every
-// side that no caller can reach: a neighbour of a cell whose position lies inside the grid is then
-// always a frame or grid cell, found by a fixed offset without bounds tests. Membership in the open
-// and closed sets is a generation stamp in each cell. The open set is a bucket queue: one bucket per
+// side that no caller can reach: every place around a cell at its own place is then a frame or grid
+// cell, found by a fixed offset without bounds tests. Membership in the open and closed sets is a
+// generation stamp kept in each cell, so that one cache line answers walkable, open and closed. The open set is a bucket queue: one bucket per
 // value of f, each a stack threaded through the cells, so that the newest cell of the smallest f
 // comes out first in constant time. An open cell's f never changes, so no cell ever moves between
 // buckets. After solve() the cells keep the parent, g and f that the search left, until the next
@@ -113,6 +113,8 @@ private:
     // The cells the last search opened: the only ones whose parent, g or f it changed.
     std::vector<qint32> m_touched;
     qint32 m_touchedCount = 0;
+    // The last route found, kept so that the next one can reuse its block once the caller let go.
+    QList<AStarCell *> m_route;
     QString m_result;
     quint32 m_steps = 0;
 };
