@@ -213,7 +213,7 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
             }
             return;
         }
-            push(cell, std::abs(ax + dx) + std::abs(ay + dy));
+        push(cell, std::abs(ax + dx) + std::abs(ay + dy));
     };
 
     qint32 current = originIndex;
