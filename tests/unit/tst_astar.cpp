@@ -213,6 +213,39 @@ private slots:
                  (Points{{3, 2}, {2, 2}, {1, 2}}));
     }
 
+    // A holder may move a cell: the search then looks around the cell's position, not its place,
+    // whether that position lies off the grid or elsewhere on it.
+    void movedCellIsSearchedFromItsPosition_data()
+    {
+        QTest::addColumn<QPoint>("movedTo");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<Points>("route");
+        QTest::newRow("off the grid: the corridor ends there")
+            << QPoint(20, 0) << AStarMap::NO_PATH << Points{};
+        // The cell of place (2, 0) now reports (3, 0) and leads straight to (4, 0).
+        QTest::newRow("onto the next place: the route skips one")
+            << QPoint(3, 0) << AStarMap::SOLVED << Points{{4, 0}, {3, 0}, {1, 0}};
+    }
+
+    void movedCellIsSearchedFromItsPosition()
+    {
+        QFETCH(QPoint, movedTo);
+        QFETCH(QString, result);
+        QFETCH(Points, route);
+        AStarMap fast(5, 1);
+        LiteralAStarMap literal(5, 1);
+        for (AStarCell *cell : {fast.getCellAt(QPoint(2, 0)), literal.getCellAt(QPoint(2, 0))}) {
+            cell->setX(movedTo.x());
+            cell->setY(movedTo.y());
+        }
+        const Points a = positions(fast.solve(QPoint(0, 0), QPoint(4, 0), true));
+        QCOMPARE(fast.result(), result);
+        QCOMPARE(a, route);
+        const Points b = positions(literal.solve(QPoint(0, 0), QPoint(4, 0), true));
+        QCOMPARE(literal.result(), result);
+        QCOMPARE(b, route);
+    }
+
     void pointsOutsideTheGridAreRefused()
     {
         AStarMap grid(4, 4);

@@ -3,11 +3,21 @@
 #include <QPoint>
 #include <QtGlobal>
 
+class AStarMap;
+
 // One cell of a walkability grid, with the state the path search leaves on it.
 class AStarCell
 {
 public:
     bool walkable = true;
+
+private:
+    friend class AStarMap;
+    // The grid's membership mark for its running search (open or closed in which search). It sits
+    // in the padding after walkable, so the cell stays 32 bytes and one load reads both.
+    quint32 m_stamp = 0;
+
+public:
     // The cell from which the last search reached this one; always a cell of the same grid.
     AStarCell *parent = nullptr;
     // Steps from the origin as the search counts them.

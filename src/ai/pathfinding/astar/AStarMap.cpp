@@ -24,15 +24,20 @@ AStarMap::AStarMap(qint32 width, qint32 height)
 {
     if (m_width == 0 || m_height == 0)
         m_width = m_height = 0;
-    m_cells.reserve(std::size_t(m_width) * std::size_t(m_height));
-    for (qint32 x = 0; x < m_width; ++x)
-        for (qint32 y = 0; y < m_height; ++y)
-            m_cells.emplace_back(x, y);
-    m_stamp.assign(m_cells.size(), 0);
-    m_next.assign(m_cells.size(), -1);
+    if (m_width > 0) {
+        m_stride = m_height + 2;
+        m_cells.reserve(std::size_t(m_width + 2) * std::size_t(m_stride));
+        for (qint32 x = -1; x <= m_width; ++x) {
+            for (qint32 y = -1; y <= m_height; ++y) {
+                m_cells.emplace_back(x, y);
+                m_cells.back().walkable = x >= 0 && y >= 0 && x < m_width && y < m_height;
+            }
+        }
+    }
+    m_next.assign(m_cells.size() + 1, -1);
+    m_touched.assign(m_cells.size() + 1, 0);
     // f = g + h, with g at most one more than the steps run and h at most width + height.
-    m_bucket.assign(std::size_t(MAX_ITERATIONS) + 2 + std::size_t(m_width) + std::size_t(m_height), -1);
-    m_lowest = qint32(m_bucket.size());
+    m_bucket.assign(std::size_t(MAX_ITERATIONS) + 4 + std::size_t(m_width) + std::size_t(m_height), -1);
     m_generation = 1;
 }
 
@@ -65,8 +70,8 @@ void AStarMap::reset()
         cell.g = 0;
         cell.f = 0;
     }
-    m_touched.clear();
-    clearQueue();
+    m_touchedCount = 0;
+    std::fill(m_bucket.begin(), m_bucket.end(), -1);
     nextGeneration();
 }
 
@@ -83,23 +88,17 @@ void AStarMap::clear()
             cell.setY(y);
         }
     }
-    m_touched.clear();
+    m_touchedCount = 0;
+    std::fill(m_bucket.begin(), m_bucket.end(), -1);
 }
 
 void AStarMap::nextGeneration()
 {
     if (++m_generation > MAX_GENERATION) {
-        std::fill(m_stamp.begin(), m_stamp.end(), 0u);
+        for (AStarCell &cell : m_cells)
+            cell.m_stamp = 0;
         m_generation = 1;
     }
-}
-
-void AStarMap::clearQueue()
-{
-    if (m_highest >= m_lowest)
-        std::fill(m_bucket.begin() + m_lowest, m_bucket.begin() + m_highest + 1, -1);
-    m_lowest = qint32(m_bucket.size());
-    m_highest = -1;
 }
 
 QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destination, bool orthogonal)
@@ -118,101 +117,167 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
         return {};
     }
 
-    // The state of reset(), restored only on the cells the previous searches changed: the search
-    // reads no parent, g or f it has not written itself.
-    for (const qint32 index : m_touched) {
-        AStarCell &cell = m_cells[std::size_t(index)];
+    // The state of reset(), restored only on the cells the previous search opened: the search reads
+    // no parent, g or f it has not written itself. Every bucket still holding cells holds one of them
+    // under its f (an open cell's f never changes), so this also empties the queue.
+    AStarCell *const cells = m_cells.data();
+    qint32 *const bucket = m_bucket.data();
+    for (const qint32 *i = m_touched.data(), *end = i + m_touchedCount; i != end; ++i) {
+        AStarCell &cell = cells[*i];
+        bucket[cell.f] = -1;
         cell.parent = nullptr;
         cell.g = 0;
         cell.f = 0;
     }
-    m_touched.clear();
-    clearQueue();
+    m_touchedCount = 0;
     nextGeneration();
 
-    const quint32 open = m_generation * 2;
-    const quint32 closed = open + 1;
-    const qint32 originIndex = qint32(indexOf(origin.x(), origin.y()));
-    const qint32 destinationIndex = qint32(indexOf(destination.x(), destination.y()));
-    const qint32 dx0 = destination.x();
-    const qint32 dy0 = destination.y();
-    const Offset *moves = orthogonal ? FOUR_MOVES : EIGHT_MOVES;
-    const int moveCount = orthogonal ? 4 : 8;
+    const qint32 originIndex = indexOf(origin.x(), origin.y());
+    const qint32 destinationIndex = indexOf(destination.x(), destination.y());
+    const qint32 found = orthogonal ? search<true>(originIndex, destinationIndex, destination)
+                                    : search<false>(originIndex, destinationIndex, destination);
+    if (found < 0) {
+        m_result = found == -1 ? NO_PATH : TOO_LONG;
+        return {};
+    }
+    m_result = SOLVED;
+    // Each cell's g is above its parent's, so the route has at most g(destination) cells; the bound
+    // also ends the walk should a holder's moves of cells have made a loop of parents.
+    const AStarCell *const originCell = cells + originIndex;
+    // The list is kept between searches: once the caller has let go of the last route, the next one
+    // is built in the same block instead of a new one.
+    m_route.clear();
+    m_route.resize(qsizetype(cells[destinationIndex].g));
+    AStarCell **const first = m_route.data();
+    AStarCell **out = first;
+    AStarCell **const last = first + m_route.size();
+    for (AStarCell *cell = cells + destinationIndex; cell && cell != originCell && out != last; cell = cell->parent)
+        *out++ = cell;
+    m_route.resize(out - first);
+    return m_route;
+}
+
+template<bool Orthogonal>
+qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint destination)
+{
     AStarCell *const cells = m_cells.data();
-    quint32 *const stamp = m_stamp.data();
     qint32 *const next = m_next.data();
-    qint32 openCount = 0;
+    qint32 *const touched = m_touched.data();
+    qint32 *const bucket = m_bucket.data();
+    const quint32 open = m_generation * 2;
+    const qint32 stride = m_stride;
+    const qint32 height = m_height;
+    const qint32 tx = destination.x();
+    const qint32 ty = destination.y();
+    // At or below the smallest non-empty bucket.
+    qint32 lowest = qint32(m_bucket.size());
+    qint32 touchedCount = 0;
+
+    AStarCell *c = nullptr;
+    // The g of c's parent; 0 when c has none (only the origin), as no g is below 0.
+    qint32 parentG = 0;
+    // The current cell's place relative to the destination's.
+    qint32 ax = 0;
+    qint32 ay = 0;
+
+    // Opens a neighbour not yet seen: parent c, g one more than c's, f = g + h.
+    const auto push = [&](AStarCell &cell, qint32 h) __attribute__((always_inline)) {
+        const qint32 g = c->g + 1;
+        // Within the buckets: g is at most one more than the steps run, h at most width + height.
+        const qint32 f = g + h;
+        const qint32 n = qint32(&cell - cells);
+        cell.m_stamp = open;
+        cell.parent = c;
+        cell.g = g;
+        cell.f = f;
+        touched[touchedCount++] = n;
+        // Push on the stack of its f: the newest of a bucket comes out first.
+        next[n] = bucket[f];
+        bucket[f] = n;
+        lowest = std::min(lowest, f);
+    };
+
+    // One neighbour of the current cell c, at place (cx + dx, cy + dy) or in the frame when that
+    // place is outside. Only a neighbour that is opened pays for h and the push.
+    const auto visit = [&](AStarCell &cell, qint32 dx, qint32 dy) __attribute__((always_inline)) {
+        // 0 open, 1 closed, anything else not yet seen by this search.
+        const quint32 state = cell.m_stamp - open;
+        if ((state == 1) | !cell.walkable)
+            return;
+        if (state == 0) {
+            if (cell.g < parentG) [[unlikely]] {
+                c->parent = &cell;
+                c->g = cell.g + 1;
+                c->f = cell.g + std::abs(ax + dx) + std::abs(ay + dy);
+                parentG = cell.g;
+            }
+            return;
+        }
+        push(cell, std::abs(ax + dx) + std::abs(ay + dy));
+    };
 
     qint32 current = originIndex;
-    for (quint32 iteration = 0; iteration < MAX_ITERATIONS; ++iteration) {
-        ++m_steps;
+    qint32 found = -2;
+    quint32 steps = 0;
+    while (steps < MAX_ITERATIONS) {
+        ++steps;
         if (current == destinationIndex) {
-            stamp[current] = closed;
-            m_result = SOLVED;
-            // g falls strictly along parents, so the walk ends; the bound only guards the loop.
-            const AStarCell *const originCell = cells + originIndex;
-            qsizetype length = 0;
-            for (const AStarCell *cell = cells + destinationIndex;
-                 cell && cell != originCell && length < qsizetype(m_cells.size()); cell = cell->parent)
-                ++length;
-            QList<AStarCell *> route;
-            route.reserve(length);
-            AStarCell *cell = cells + destinationIndex;
-            for (qsizetype i = 0; i < length; ++i, cell = cell->parent)
-                route.append(cell);
-            return route;
+            cells[current].m_stamp = open + 1;
+            found = current;
+            break;
         }
-        AStarCell &c = cells[current];
-        stamp[current] = open;
-        const qint32 cx = c.x();
-        const qint32 cy = c.y();
-        for (int m = 0; m < moveCount; ++m) {
-            const qint32 nx = cx + moves[m].dx;
-            const qint32 ny = cy + moves[m].dy;
-            if (nx < 0 || ny < 0 || nx >= m_width || ny >= m_height)
-                continue;
-            const qint32 n = nx * m_height + ny;
-            if (stamp[n] == closed)
-                continue;
-            AStarCell &neighbour = cells[n];
-            if (!neighbour.walkable)
-                continue;
-            const qint32 h = std::abs(nx - dx0) + std::abs(ny - dy0);
-            if (stamp[n] != open) {
-                const qint32 g = c.g + 1;
-                const qint32 f = g + h;
-                neighbour.f = f;
-                neighbour.parent = &c;
-                neighbour.g = g;
-                stamp[n] = open;
-                m_touched.push_back(n);
-                // Push on the stack of its f: the newest of a bucket comes out first.
-                if (std::size_t(f) >= m_bucket.size())
-                    m_bucket.resize(std::size_t(f) + 1, -1);
-                next[n] = m_bucket[std::size_t(f)];
-                m_bucket[std::size_t(f)] = n;
-                m_lowest = std::min(m_lowest, f);
-                m_highest = std::max(m_highest, f);
-                ++openCount;
-            } else if (c.parent && neighbour.g < c.parent->g) {
-                c.parent = &neighbour;
-                c.g = neighbour.g + 1;
-                c.f = neighbour.g + h;
+        c = cells + current;
+        c->m_stamp = open;
+        parentG = c->parent ? c->parent->g : 0;
+        const qint32 cx = c->x();
+        const qint32 cy = c->y();
+        ax = cx - tx;
+        ay = cy - ty;
+        // A cell at its own place (the row inside the grid and the index its place's) has every
+        // place around in the grid or its frame.
+        if (quint32(cy) < quint32(height) && indexOf(cx, cy) == current) [[likely]] {
+            AStarCell *const middle = c;
+            AStarCell *const left = middle - stride;
+            AStarCell *const right = middle + stride;
+            if constexpr (Orthogonal) {
+                visit(left[0], -1, 0);
+                visit(middle[-1], 0, -1);
+                visit(right[0], 1, 0);
+                visit(middle[1], 0, 1);
+            } else {
+                visit(left[-1], -1, -1);
+                visit(left[0], -1, 0);
+                visit(left[1], -1, 1);
+                visit(middle[-1], 0, -1);
+                visit(middle[1], 0, 1);
+                visit(right[-1], 1, -1);
+                visit(right[0], 1, 0);
+                visit(right[1], 1, 1);
+            }
+        } else {
+            // A cell a holder moved: only the places around its position that lie in the grid.
+            const Offset *const moves = Orthogonal ? FOUR_MOVES : EIGHT_MOVES;
+            const int moveCount = Orthogonal ? 4 : 8;
+            for (int m = 0; m < moveCount; ++m) {
+                const QPoint place(cx + moves[m].dx, cy + moves[m].dy);
+                if (contains(place))
+                    visit(cells[indexOf(place.x(), place.y())], moves[m].dx, moves[m].dy);
             }
         }
-        stamp[current] = closed;
-        if (openCount == 0) {
-            m_result = NO_PATH;
-            return {};
+        c->m_stamp = open + 1;
+        // Every step but this one took one cell out of the open set, and every opening put one in.
+        if (touchedCount == qint32(steps) - 1) {
+            found = -1;
+            break;
         }
-        qint32 *bucket = m_bucket.data() + m_lowest;
-        while (*bucket < 0)
-            ++bucket;
-        m_lowest = qint32(bucket - m_bucket.data());
-        current = *bucket;
-        *bucket = next[current];
-        --openCount;
+        qint32 *top = bucket + lowest;
+        while (*top < 0)
+            ++top;
+        lowest = qint32(top - bucket);
+        current = *top;
+        *top = next[current];
     }
-    m_result = TOO_LONG;
-    return {};
+    m_steps = steps;
+    m_touchedCount = touchedCount;
+    return found;
 }

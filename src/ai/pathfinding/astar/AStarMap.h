@@ -29,11 +29,18 @@
 //  - among open cells of equal f, the one opened most recently is expanded first (what a stable
 //    sort of the open list by f, largest first, then taking the last element, gives).
 //
-// The grid is stored contiguously and membership in the open and closed sets is a generation stamp
-// per cell. The open set is a bucket queue: one bucket per value of f, each a stack threaded through
-// the cells, so that the newest cell of the smallest f comes out first in constant time. An open
-// cell's f never changes, so no cell ever moves between buckets. After solve() the cells keep the parent, g and f that
-// the search left, until the next solve(), reset() or clear().
+// The neighbours of the expanded cell are the grid places around its x and y; h is measured from a
+// neighbour's place to the destination's place. (Cells keep the position of their place unless a
+// holder moves them.)
+//
+// The cells are stored contiguously, column by column, inside a frame of one blocked cell on every
+// side that no caller can reach: every place around a cell at its own place is then a frame or grid
+// cell, found by a fixed offset without bounds tests. Membership in the open and closed sets is a
+// generation stamp kept in each cell, so that one cache line answers walkable, open and closed. The open set is a bucket queue: one bucket per
+// value of f, each a stack threaded through the cells, so that the newest cell of the smallest f
+// comes out first in constant time. An open cell's f never changes, so no cell ever moves between
+// buckets. After solve() the cells keep the parent, g and f that the search left, until the next
+// solve(), reset() or clear().
 //
 // The grid is movable but not copyable (cells point at each other).
 class AStarMap
@@ -82,25 +89,32 @@ public:
     [[nodiscard]] quint32 steps() const { return m_steps; }
 
 private:
-    [[nodiscard]] qsizetype indexOf(qint32 x, qint32 y) const { return qsizetype(x) * m_height + y; }
+    // Index of grid place (x, y) in m_cells, the frame included.
+    [[nodiscard]] qint32 indexOf(qint32 x, qint32 y) const { return (x + 1) * m_stride + (y + 1); }
     void nextGeneration();
-    void clearQueue();
+    // Runs one search after solve() has checked its points: the destination's index when reached,
+    // -1 when the open set ran empty, -2 at the step bound.
+    template<bool Orthogonal>
+    qint32 search(qint32 originIndex, qint32 destinationIndex, QPoint destination);
 
     qint32 m_width = 0;
     qint32 m_height = 0;
-    // Column-major: the cell at column x, row y is m_cells[x * height + y].
+    // Cells per column in m_cells: the grid's rows and the frame's two.
+    qint32 m_stride = 0;
+    // Column-major with the frame: the grid place (x, y) is m_cells[indexOf(x, y)].
     std::vector<AStarCell> m_cells;
-    // Per cell: generation * 2 when open in the running search, generation * 2 + 1 when closed.
-    std::vector<quint32> m_stamp;
+    // Stamp of a cell: generation * 2 while open in the running search, generation * 2 + 1 once
+    // closed, anything lower before; frame cells are never walkable.
     quint32 m_generation = 0;
     // Bucket queue: m_bucket[f] is the newest open cell of that f, m_next[cell] the one opened before
-    // it in the same bucket (-1 ends both). m_lowest is at or below the smallest non-empty bucket.
+    // it in the same bucket (-1 ends both).
     std::vector<qint32> m_bucket;
     std::vector<qint32> m_next;
-    qint32 m_lowest = 0;
-    qint32 m_highest = -1;
-    // Cells whose parent, g or f the searches changed since the last full reset.
+    // The cells the last search opened: the only ones whose parent, g or f it changed.
     std::vector<qint32> m_touched;
+    qint32 m_touchedCount = 0;
+    // The last route found, kept so that the next one can reuse its block once the caller let go.
+    QList<AStarCell *> m_route;
     QString m_result;
     quint32 m_steps = 0;
 };
