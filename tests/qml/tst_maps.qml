@@ -38,9 +38,19 @@ TestCase {
         signalName: "raise"
     }
 
+    // The stage's size as the runner starts it; a test may resize it for its screen.
+    property size stageAtStart
+
+    function initTestCase(): void {
+        stageAtStart = Qt.size(Stage.width, Stage.height);
+    }
+
     function init(): void {
         SessionManager.language = "eng";
         raised.clear();
+    }
+    function cleanup(): void {
+        Stage.resize(stageAtStart.width, stageAtStart.height);
     }
 
     function floorPlan(floor: int): FloorPlan {
@@ -235,5 +245,51 @@ TestCase {
         compare(screen.planView.viewport.scaleX, 1);
         const corner = onScreen(screen, Qt.point(0, 0));
         compare(corner, Qt.point(screen.planView.viewport.bound.x, screen.planView.viewport.bound.y));
+    }
+
+    // On a short screen the plan rests under the buttons and texts, its bottom on the screen's; on a
+    // tall one it is centred, already clear of them.
+    function test_planRestsClearOfTheTexts_data() {
+        return [
+            { tag: "320x420, first leg", width: 320, height: 420, origin: "T1", centred: false },
+            { tag: "320x420, destination only", width: 320, height: 420, origin: "", centred: false },
+            { tag: "360x640, first leg", width: 360, height: 640, origin: "T1", centred: true },
+        ];
+    }
+    function test_planRestsClearOfTheTexts(data) {
+        // The stage as the app sets it for a window of that size: its texts are sized by it.
+        Stage.resize(data.width, data.height);
+        const route = createTemporaryObject(routeComponent, test, { screenId: "pathfinder" });
+        route.width = data.width;
+        route.height = data.height;
+        const rules = route.controller;
+        rules.settleDelay = 0;
+        route.showing();
+        route.update("P39", "shop");
+        tryVerify(() => rules.gridReady, 3000);
+        if (data.origin !== "") {
+            route.findPath({ placeholder: data.origin });
+            tryVerify(() => findChild(route, "goButton").visible, 3000);
+        }
+        const bound = route.planView.viewport.bound;
+        const texts = findChild(route, "description");
+        const textsBottom = texts.mapToItem(route, 0, texts.height).y;
+        // Under the texts where it fits there, else as low as the screen allows; centred when that
+        // already clears them.
+        verify(bound.y >= Math.min(textsBottom, data.height - bound.height) - 0.01,
+               "plan top " + bound.y + " over the texts ending at " + textsBottom);
+        verify(bound.y + bound.height <= data.height + 0.01, "plan bottom " + (bound.y + bound.height));
+        if (data.centred)
+            fuzzyCompare(bound.y, (data.height - bound.height) / 2, 0.01);
+        else
+            verify(bound.y > (data.height - bound.height) / 2 + 1, "not lowered: " + bound.y);
+        // Every marker and label shown lies under the texts.
+        let shown = 0;
+        for (const m of [rules.originMarker, rules.destinationMarker, rules.escalatorMarker])
+            if (m.visible) {
+                ++shown;
+                verify(bound.y + Math.min(m.labelRect.y, m.rect.y) >= textsBottom, "a marker over the texts");
+            }
+        verify(shown >= 1);
     }
 }
