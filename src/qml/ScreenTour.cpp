@@ -1,5 +1,7 @@
 #include "ScreenTour.h"
 
+#include "DirectoryTour.h"
+
 #include "Main.h"
 #include "ScreenRegistry.h"
 
@@ -76,6 +78,8 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
     for (const auto &[screen, item] : menuScreens)
         if (screen == screenId)
             return fromMenu(item);
+    if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
+        return steps;
     if (screenId == QLatin1String("searchShops"))
         return fromMenu(QStringLiteral("Negozi"))
             << Step{QStringLiteral("shopsCategories"), QStringLiteral("search"), {}};
@@ -128,7 +132,7 @@ void ScreenTour::runSteps(QList<Step> steps, const std::function<void()> &done)
         } else {
             if (step.from == QLatin1String("menu") && m_main->activeScreen() != QLatin1String("menu"))
                 m_main->menuButton();
-            m_main->raise(step.from, step.event, step.payload);
+            m_main->raise(step.from, step.event, step.payloadOf ? step.payloadOf() : step.payload);
         }
         runSteps(steps, done);
     });

@@ -23,6 +23,8 @@ public:
         QVariant payload;
         // A press on the screen `from` itself: payload names the operation it runs.
         bool pressOnScreen = false;
+        // When set, gives the payload at the moment the step runs (content loaded by then).
+        std::function<QVariant()> payloadOf = {};
     };
 
     ScreenTour(QQuickWindow *window, Main *main, QObject *parent = nullptr);

@@ -2,6 +2,7 @@
 // fresh storage, the packaged content of the source tree (or its own, from fixtures/qml/<file name>/),
 // and fails on any QML warning.
 #include "MapsTypes.h"
+#include "QmlTestContent.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "managers/Settings.h"
@@ -62,6 +63,7 @@ public slots:
         MapImages::install(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
         engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
+        engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
     }
     void cleanupTestCase()
     {
@@ -74,6 +76,7 @@ public slots:
 
 private:
     QTemporaryDir m_storage;
+    QmlTestContent m_content;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vendolo_qml, Setup)

@@ -1,0 +1,61 @@
+import QtQuick
+import Vendolo
+
+// One row of a directory list: its label, plain or as simple HTML, and the drill-down arrow, in the
+// theme's list row look.
+Item {
+    id: row
+
+    // Model roles of the row.
+    required property string label
+    required property int index
+    property bool richText: false
+    property bool arrow: true
+    property bool selected: false
+    readonly property classStyle themeStyle: MallTheme.style("ListRow", Stage.scale)
+
+    signal tapped()
+
+    implicitHeight: Math.max(Stage.small ? 48 : 80, labelText.implicitHeight + 20)
+
+    Rectangle {
+        anchors.fill: parent
+        color: row.selected || tap.pressed ? "#e4ddd2" : "#ffffff"
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#d6d0c6"
+    }
+    ThemedText {
+        id: labelText
+        objectName: "rowLabel"
+        anchors.left: parent.left
+        anchors.leftMargin: Stage.small ? 10 : 16
+        anchors.right: arrowText.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        textStyle: row.themeStyle.text("label")
+        text: row.label
+        textFormat: row.richText ? Text.StyledText : Text.PlainText
+        wrapMode: Text.Wrap
+        color: "#2b2b2b"
+    }
+    Text {
+        id: arrowText
+        anchors.right: parent.right
+        anchors.rightMargin: Stage.small ? 8 : 14
+        anchors.verticalCenter: parent.verticalCenter
+        visible: row.arrow
+        width: row.arrow ? implicitWidth : 0
+        text: "\u203A"
+        color: "#8a8378"
+        font.pixelSize: labelText.font.pixelSize * 1.4
+        font.bold: true
+    }
+    TapHandler {
+        id: tap
+        onTapped: row.tapped()
+    }
+}

@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vendolo
+
+// The category list of the store or the restaurant directory, under its search button. The two
+// screens differ only by the parameters below.
+ScreenBase {
+    id: screen
+
+    // "shops" or "restaurants".
+    required property string feedKind
+    required property string titleIta
+    required property string titleEng
+    required property string searchIta
+    required property string searchEng
+    required property string icon
+    // How the category names are labelled.
+    property bool replaceReference: false
+    property bool richText: false
+
+    // The language the categories were last asked for in; empty until the first showing.
+    property string currentLanguage: ""
+    readonly property bool loading: spinner.running
+    readonly property alias list: list
+
+    function setTexts() {
+        header.title = Directory.choose(currentLanguage, titleIta, titleEng).toUpperCase();
+        searchButton.text = Directory.choose(currentLanguage, searchIta, searchEng);
+    }
+
+    function load() {
+        currentLanguage = SessionManager.language;
+        rows.records = [];
+        setTexts();
+        spinner.running = true;
+        feed.request();
+    }
+
+    onShowing: {
+        list.clearSelection();
+        if (currentLanguage !== SessionManager.language)
+            load();
+        list.scrollTo(0);
+    }
+
+    DirectoryFeed {
+        id: feed
+        kind: screen.feedKind
+        onLoaded: {
+            spinner.running = false;
+            rows.records = feed.records;
+        }
+    }
+
+    DirectoryListModel {
+        id: rows
+        objectName: "rows"
+        nameField: "name"
+        replaceReference: screen.replaceReference
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#f4f1ec"
+    }
+
+    SubHeader {
+        id: header
+        objectName: "subHeader"
+        width: screen.width
+        height: Stage.small ? 80 : 100
+        subTitle: ""
+        iconTexture: Icons.texture(screen.icon)
+    }
+
+    SearchButton {
+        id: searchButton
+        objectName: "searchButton"
+        x: 20
+        y: header.height + 10
+        width: screen.width - 40
+        height: Stage.small ? 60 : 80
+        onClicked: screen.raise("search", null)
+    }
+
+    DirectoryList {
+        id: list
+        objectName: "list"
+        x: 20
+        y: searchButton.y + searchButton.height + 10
+        width: screen.width - 40
+        height: screen.height - y
+        rows: rows
+        richText: screen.richText
+        onChosen: (record) => screen.raise("categorySelected", record)
+    }
+
+    Spinner {
+        id: spinner
+        objectName: "spinner"
+        // Placed on the stage, which begins above this screen.
+        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
+        visible: running
+        running: false
+    }
+}

@@ -1,0 +1,166 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vendolo
+
+// One store or restaurant: logo and map button, its rows and its first picture, in one scrolling
+// column. The store, restaurant and item detail screens differ only by the parameters below.
+ScreenBase {
+    id: screen
+
+    // The theme class whose text styles the rows take.
+    required property string styleClass
+    // Gap between the rows of the column.
+    property int rowGap: 2
+    // Whether the map button sits at the top of the header strip rather than in its middle.
+    property bool buttonAtTop: false
+
+    readonly property alias detail: detail
+    readonly property alias flick: flick
+    readonly property classStyle themeStyle: MallTheme.style(styleClass, Stage.scale)
+
+    function update(item: var) {
+        detail.show(item, SessionManager.language, SessionManager.hasConnection);
+        flick.contentY = 0;
+    }
+
+    function mapRequest() {
+        screen.raise("mapRequest", detail.code);
+    }
+
+    StoreDetail {
+        id: detail
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#ffffff"
+    }
+
+    Flickable {
+        id: flick
+        objectName: "flick"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.y + column.height + 20
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Item {
+            id: strip
+            x: 20
+            width: flick.width - 40
+            height: Stage.small ? 60 : 100
+
+            Image {
+                id: logo
+                objectName: "logo"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Stage.small ? 110 : 154
+                height: Stage.small ? 57 : 80
+                fillMode: Image.Stretch
+                source: detail.logoSource
+                visible: status === Image.Ready
+                asynchronous: true
+                smooth: true
+            }
+            Rectangle {
+                x: (parent.width - width) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: 1
+                height: parent.height * 0.7
+                color: "#c8c1b6"
+            }
+            // The button has a label and no skin: this plate is what it is drawn on.
+            Rectangle {
+                anchors.fill: mapButton
+                radius: 6
+                color: mapButton.pressed ? "#5c0e1b" : "#7e1325"
+            }
+            ShowInMapButton {
+                id: mapButton
+                objectName: "mapButton"
+                anchors.right: parent.right
+                y: screen.buttonAtTop ? 0 : (parent.height - height) / 2
+                width: Stage.width * 0.45
+                height: Stage.small ? 60 : 80
+                text: Directory.choose(SessionManager.language, "MOSTRA SULLA MAPPA", "SHOW ON MAP")
+                label.width: width - 12
+                label.wrapMode: Text.Wrap
+                label.fontSizeMode: Text.Fit
+                label.minimumPixelSize: 10
+                label.height: height - 8
+                label.verticalAlignment: Text.AlignVCenter
+                label.horizontalAlignment: Text.AlignHCenter
+                onClicked: screen.mapRequest()
+            }
+        }
+
+        Rectangle {
+            id: bar
+            x: 20
+            y: strip.height
+            width: flick.width - 40
+            height: 10
+            color: "#2b2b2b"
+        }
+
+        Column {
+            id: column
+            x: 20
+            y: bar.y + bar.height + screen.rowGap
+            width: flick.width - 40
+            spacing: screen.rowGap
+
+            // A row in its theme style; the record's texts are shown as they stand.
+            component RowText: ThemedText {
+                required property string part
+                objectName: part
+                width: column.width
+                wrapMode: Text.Wrap
+                color: "#2b2b2b"
+                textStyle: screen.themeStyle.text(part)
+                textFormat: Text.PlainText
+            }
+
+            RowText {
+                part: "nameTxt"
+                text: detail.name
+                color: "#7e1325"
+            }
+            RowText {
+                part: "shortDescTxt"
+                text: detail.shortDescription
+            }
+            RowText {
+                part: "phoneTxt"
+                text: detail.phone
+            }
+            RowText {
+                part: "floorTxt"
+                text: detail.floorLabel
+            }
+            RowText {
+                part: "urlTxt"
+                text: detail.website
+            }
+            RowText {
+                part: "longDescTxt"
+                text: detail.description
+                textFormat: Text.StyledText
+                font.bold: false
+                onLinkActivated: (link) => Qt.openUrlExternally(link)
+            }
+            Image {
+                id: picture
+                objectName: "picture"
+                width: column.width
+                height: status === Image.Ready && implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
+                fillMode: Image.PreserveAspectFit
+                source: detail.pictureSource
+                asynchronous: true
+                smooth: true
+            }
+        }
+    }
+}

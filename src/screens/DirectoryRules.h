@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+// The rules the directory screens show to the visitor: how a row is labelled, how the name filter
+// of the search lists matches, the floor label of a location code and the code a map request
+// carries. Records are either directory elements (ContentElement) or the flat search records.
+namespace DirectoryRules {
+
+// The character reference some directory names hold as literal text.
+inline const QString AMP_REFERENCE = QStringLiteral("&#038;");
+inline const QString UNKNOWN = QStringLiteral("UNKNOWN");
+
+// A row label: the name upper-cased, with each "&#038;" first turned into "&" when asked;
+// "UNKNOWN" for a source without a name.
+[[nodiscard]] QString rowLabel(const QString &name, bool replaceReference);
+
+// Whether a stored name passes the search text: case-insensitive substring, the empty text
+// matching everything (an empty name included).
+[[nodiscard]] bool nameMatches(const QString &storedName, const QString &searchText);
+
+// A location code with every blank removed, the form the location table and the routes use.
+[[nodiscard]] QString codeWithoutBlanks(const QString &placeholder);
+
+// The floor number (0 ground, 1 first, 2 second) of a location code by its first letter
+// T, P or S; -1 for any other letter or an empty code.
+[[nodiscard]] int floorOfCode(const QString &placeholder);
+
+// "Piano Terra" / "Ground Floor" and so on; empty for a floor that is not one of the three.
+[[nodiscard]] QString floorName(int floor, const QString &language);
+
+// The floor label of a detail screen: the floor name of the code's first letter.
+[[nodiscard]] QString floorLabel(const QString &placeholder, const QString &language);
+
+// A field of a record, either a directory element (child text, or the attribute when the
+// element has one of that name) or a search record (map entry).
+[[nodiscard]] QString field(const QVariant &record, const QString &name);
+
+// The text of the record's first picture, empty when it has none.
+[[nodiscard]] QString firstImage(const QVariant &record);
+
+// The rows of a picker's category: its stores, followed by its restaurants.
+[[nodiscard]] QVariantList pickerRows(const QVariant &category);
+
+// A text of the app in the session language: Italian for "ita", English otherwise.
+[[nodiscard]] inline QString choose(const QString &language, const QString &ita, const QString &eng)
+{
+    return language == QLatin1String("ita") ? ita : eng;
+}
+
+} // namespace DirectoryRules

@@ -1,0 +1,104 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Vendolo
+
+// The whole store or restaurant directory, sorted by name, filtered by what the visitor types.
+// The two screens differ only by the parameters below.
+ScreenBase {
+    id: screen
+
+    // "searchShops" or "searchRestaurants".
+    required property string feedKind
+    required property string selectedEvent
+    required property string titleIta
+    required property string titleEng
+    required property string icon
+
+    property string currentLanguage: ""
+    readonly property bool loading: spinner.running
+    readonly property alias list: list
+    readonly property alias field: field
+
+    function load() {
+        currentLanguage = SessionManager.language;
+        spinner.running = true;
+        rows.records = [];
+        header.title = Directory.choose(currentLanguage, titleIta, titleEng).toUpperCase();
+        feed.request();
+    }
+
+    onShowing: {
+        list.clearSelection();
+        field.text = "";
+        field.forceActiveFocus();
+        if (currentLanguage !== SessionManager.language)
+            load();
+        list.scrollTo(0);
+    }
+
+    DirectoryFeed {
+        id: feed
+        kind: screen.feedKind
+        onLoaded: {
+            spinner.running = false;
+            // The whole directory, whatever the field holds; the next change of text filters it.
+            rows.records = feed.records;
+        }
+    }
+
+    DirectoryListModel {
+        id: rows
+        objectName: "rows"
+        nameField: "name"
+        replaceReference: true
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#f4f1ec"
+    }
+
+    SubHeader {
+        id: header
+        objectName: "subHeader"
+        width: screen.width
+        height: Stage.small ? 80 : 100
+        subTitle: ""
+        iconTexture: Icons.texture(screen.icon)
+    }
+
+    TextField {
+        id: field
+        objectName: "searchField"
+        x: 20
+        y: header.height + 20
+        width: screen.width - 40
+        height: Stage.small ? 44 : 64
+        font.pixelSize: Stage.small ? 18 : 28
+        inputMethodHints: Qt.ImhNoPredictiveText
+        onTextChanged: rows.filter(text)
+    }
+
+    DirectoryList {
+        id: list
+        objectName: "list"
+        x: 20
+        y: field.y + field.height + 10
+        width: field.width
+        height: screen.height - y
+        rows: rows
+        richText: true
+        arrows: false
+        onChosen: (record) => screen.raise(screen.selectedEvent, record)
+    }
+
+    Spinner {
+        id: spinner
+        objectName: "spinner"
+        // Placed on the stage, which begins above this screen.
+        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
+        visible: running
+        running: false
+    }
+}

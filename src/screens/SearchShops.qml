@@ -1,0 +1,10 @@
+import Vendolo
+
+// Every store once, by name, filtered as the visitor types.
+DirectorySearchScreen {
+    feedKind: "searchShops"
+    selectedEvent: "shopSelected"
+    titleIta: "Negozi"
+    titleEng: "Stores"
+    icon: "stores_small"
+}

@@ -1,0 +1,7 @@
+import Vendolo
+
+// A store's detail.
+DirectoryDetailScreen {
+    styleClass: "ShopDetail"
+    rowGap: 2
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ContentServer.h"
+#include "managers/SessionManager.h"
+#include "managers/Settings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Content for the Qt Quick tests: a fixture folder served by the dev content server on loopback and
+// used as the packaged directory at once (beside the packaged pictures, plans and grids, but none
+// of the packaged documents), with "@ORIGIN@" in its documents replaced by the server's origin;
+// and the session's connectivity, set directly.
+class QmlTestContent : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Serves tests/fixtures/<fixture>; returns the origin ("" on failure).
+    Q_INVOKABLE QString serve(const QString &fixture)
+    {
+        m_server.reset();
+        m_root = std::make_unique<QTemporaryDir>();
+        m_server = std::make_unique<ContentServer>(QDir(m_root->path()).canonicalPath());
+        if (m_server->start() == 0)
+            return QString();
+        const QString origin = m_server->origin();
+        // The packaged pictures, plans and grids the other screens need, without its documents.
+        const QString packaged = Settings::packagedDir();
+        QDirIterator assets(packaged, QDir::Files, QDirIterator::Subdirectories);
+        while (assets.hasNext()) {
+            const QString from = assets.next();
+            const QString relative = from.mid(packaged.size());
+            if (relative.startsWith(QLatin1String("/local/")))
+                continue;
+            const QString to = m_root->path() + relative;
+            QDir().mkpath(QFileInfo(to).absolutePath());
+            if (!QFile::copy(from, to))
+                return QString();
+        }
+        const QString source = QStringLiteral(VENDOLO_FIXTURES_DIR "/") + fixture;
+        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            QFile in(from);
+            if (!in.open(QIODevice::ReadOnly))
+                return QString();
+            QByteArray data = in.readAll();
+            if (from.endsWith(QLatin1String(".xml")))
+                data.replace("@ORIGIN@", origin.toUtf8());
+            // The server's copy, and the packaged one under "local" ("app_mobile/xml/..." packaged
+            // as "local/xml/...").
+            const QString relative = from.mid(source.size());
+            QString packaged = relative;
+            packaged.replace(QStringLiteral("/app_mobile/"), QStringLiteral("/"));
+            for (const QString &to : {relative, QStringLiteral("/local") + packaged}) {
+                const QString path = m_root->path() + to;
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QFile out(path);
+                if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size())
+                    return QString();
+            }
+        }
+        Settings::Values v = Settings::values();
+        v.origin = origin;
+        v.packagedDir = m_root->path();
+        Settings::set(v);
+        return origin;
+    }
+
+    Q_INVOKABLE void setOnline(bool online)
+    {
+        SessionManager::instance()->reportStatus(online ? QStringLiteral("Service.available")
+                                                        : QStringLiteral("Service.unavailable"));
+    }
+
+    Q_INVOKABLE int requestCount(const QString &path) const { return m_server ? m_server->requestCount(path) : 0; }
+    Q_INVOKABLE bool setFault(const QString &path, const QString &spec)
+    {
+        return m_server && m_server->setFault(path, spec);
+    }
+    Q_INVOKABLE void clearFaults()
+    {
+        if (m_server)
+            m_server->clearFaults();
+    }
+    // The packaged directory the fixture was copied to.
+    Q_INVOKABLE QString packagedDir() const { return m_root ? m_root->path() : QString(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<ContentServer> m_server;
+};
