@@ -285,7 +285,6 @@ TestCase {
         verifyDrawn(root, route, false);
 
         // DIRECTIONS FROM ANOTHER STORE → a category → a store on the same floor: drawn at once.
-        const picker = screenOf(root, "pathShopCategories");
         const pickFrom = (code) => {
             mouseClick(findChild(route, "findButton"));
             compare(nav.current, "pathShopCategories");
