@@ -1,11 +1,12 @@
 // Frames of the route screen while two fingers zoom its plan, on the software renderer: the real
 // PathFinder screen in an offscreen window, showing T12 with the same-floor route from T111 (plan,
 // route line, both markers and labels). Each iteration hands the viewport one pinch event through
-// its zoom API and renders a frame (wall time: the raster engine scales large pictures on several
-// threads). Beside it, in the same run: the same screen with nothing changed (a frame at rest, the
-// baseline; the renderer repaints only what changed, so this is little more than the copy of the
-// window's pixels that every figure includes) and a one-finger pan of the plan held at zoom 2.5
-// (the content moved but not rescaled).
+// its zoom API and renders a frame; the figures are wall time and the CPU time of the whole process
+// (the raster engine spreads the scaling of large pictures over several threads). Beside it, in the
+// same run: the same screen with nothing changed (a frame at rest, the baseline; the renderer
+// repaints only what changed, so this is little more than the copy of the window's pixels that
+// every figure includes) and a one-finger pan of the plan held at zoom 2.5 (the content moved but
+// not rescaled).
 #include "MapsTypes.h"
 #include "Stage.h"
 #include "components/PlanViewport.h"
@@ -192,7 +193,7 @@ void BM_PinchFrame(benchmark::State &state)
 
 void sizes(benchmark::internal::Benchmark *b)
 {
-    b->Arg(320)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+    b->Arg(320)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime()->MeasureProcessCPUTime();
 }
 BENCHMARK(BM_RestFrame)->Apply(sizes);
 BENCHMARK(BM_PanZoomedFrame)->Apply(sizes);
