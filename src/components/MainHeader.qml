@@ -13,6 +13,9 @@ Rectangle {
     readonly property alias logo: logoImage
     readonly property alias engButton: eng
     readonly property alias itaButton: ita
+    // The back and menu buttons lie over the toggle while they are shown; it can be pressed only
+    // while they are hidden.
+    property bool toggleEnabled: true
     readonly property classStyle themeStyle: MallTheme.style("MainHeader", Stage.scale)
     // The language last chosen with the toggle.
     property string language: SessionManager.language
@@ -64,6 +67,7 @@ Rectangle {
         height: header.togglePlace.height
         skin.fillMode: Image.PreserveAspectFit
         visible: header.language === "ita"
+        enabled: header.toggleEnabled
         onClicked: header.toggle("eng")
     }
     ButtonCambia {
@@ -75,6 +79,7 @@ Rectangle {
         height: header.togglePlace.height
         skin.fillMode: Image.PreserveAspectFit
         visible: header.language !== "ita"
+        enabled: header.toggleEnabled
         onClicked: header.toggle("ita")
     }
 

@@ -67,6 +67,9 @@ Item {
 
     TapHandler {
         id: tap
+        // A press takes the point for this button alone (nothing under it also reacts), and the
+        // button fires only when released over it.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: button.clicked()
     }
 }

@@ -31,6 +31,7 @@ Item {
         width: root.width
         height: Stage.headerHeight
         z: Router.headerInFront ? 2 : 0
+        toggleEnabled: !Router.buttonsVisible
         onLanguageChange: Router.languageChange(header.language)
 
         // The buttons lie over the language toggle and hide it completely.

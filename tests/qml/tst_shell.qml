@@ -75,6 +75,41 @@ TestCase {
         compare(SessionManager.getLanguage(), "ita");
     }
 
+    // The back and menu buttons lie over the toggle: pressing them never changes the language.
+    function test_headerButtonsOverTheToggle() {
+        const root = makeRoot(720, 1280);
+        Router.showScreen("menu");
+        settle(root);
+        const before = SessionManager.language;
+        const tap = (item) => {
+            const p = item.mapToItem(root, item.width / 2, item.height / 2);
+            touchEvent(root).press(0, root, p.x, p.y).commit();
+            touchEvent(root).release(0, root, p.x, p.y).commit();
+        };
+        // Right over the toggle's centre, which the back button covers.
+        const toggle = findChild(root, "engButton").visible ? findChild(root, "engButton") : findChild(root, "itaButton");
+        const centre = toggle.mapToItem(root, toggle.width / 2, toggle.height / 2);
+        mouseClick(tile(root, "Negozi"));
+        settle(root);
+        mouseClick(root, centre.x, centre.y);
+        settle(root);
+        compare(root.navigator.current, "menu");
+        compare(SessionManager.language, before);
+        for (const name of ["backButton", "menuButton"]) {
+            mouseClick(tile(root, "Negozi"));
+            settle(root);
+            tap(findChild(root, name));
+            settle(root);
+            compare(root.navigator.current, "menu");
+            mouseClick(tile(root, "Negozi"));
+            settle(root);
+            mouseClick(findChild(root, name));
+            settle(root);
+            compare(root.navigator.current, "menu");
+        }
+        compare(SessionManager.language, before);
+    }
+
     function test_sameTileTwice() {
         const root = makeRoot(360, 640);
         Router.showScreen("menu");
