@@ -32,9 +32,18 @@ ScreenBase {
         id: rules
         planWidth: plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
         escalatorSize: Qt.size(escalatorPicture.implicitWidth, escalatorPicture.implicitHeight)
+        // The plan is centred in the screen, lowered under the buttons and texts where it would
+        // cover them (short screens), so that neither its markers' labels nor the texts are hidden.
         onSettled: {
-            plan.viewport.frame = plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height));
-            plan.viewport.fit(rules.planImageSize, 0, screen.height);
+            const frame = plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height));
+            plan.viewport.frame = frame;
+            const image = rules.planImageSize;
+            if (image.width <= 0) {
+                plan.viewport.fit(image, 0, screen.height);
+                return;
+            }
+            const height = frame.width * image.height / image.width;
+            plan.viewport.fit(image, rules.restingTop(screen.height, height, screen.controlsBottom), height);
         }
         onResetRequested: screen.reset()
     }
@@ -119,7 +128,23 @@ ScreenBase {
         onClicked: rules.continueRoute()
     }
 
+    // The lowest point of the controls over the plan: the texts as they are, or the title and three
+    // lines of description, the most any view shows, so that the plan rests in the same place in
+    // every view (the second leg sets its text only after the plan has settled).
+    readonly property real controlsBottom: Math.max(texts.y + texts.height,
+                                                    texts.y + titleText.height + texts.spacing + threeLines.height,
+                                                    goButton.y + goButton.height)
+
+    ThemedText {
+        id: threeLines
+        visible: false
+        textFormat: Text.StyledText
+        text: "X<br>X<br>X"
+        textStyle: screen.themeStyle.text("descTxt")
+    }
+
     Column {
+        id: texts
         anchors.top: findButton.bottom
         anchors.right: parent.right
         anchors.rightMargin: 10
@@ -128,6 +153,7 @@ ScreenBase {
         spacing: 2
 
         ThemedText {
+            id: titleText
             objectName: "title"
             width: parent.width
             horizontalAlignment: Text.AlignRight

@@ -60,6 +60,11 @@ QString PathFinderController::goLabel() const
     return RouteTexts::goButton(italian());
 }
 
+qreal PathFinderController::restingTop(qreal areaHeight, qreal planHeight, qreal clearTop) const
+{
+    return PlanGeometry::restingTop(areaHeight, planHeight, clearTop);
+}
+
 void PathFinderController::setPlanWidth(qreal width)
 {
     if (qFuzzyCompare(m_planWidth, width))

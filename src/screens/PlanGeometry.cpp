@@ -1,5 +1,7 @@
 #include "PlanGeometry.h"
 
+#include <algorithm>
+
 namespace PlanGeometry {
 
 qreal cellSize(qreal planScale)
@@ -23,6 +25,13 @@ QRectF circleMarker(const QPoint &tile, qreal planScale)
 {
     const qreal side = CIRCLE_SQUARE / planScale;
     return pictureOnCell(tile, {side, side}, planScale);
+}
+
+qreal restingTop(qreal areaHeight, qreal planHeight, qreal clearTop)
+{
+    const qreal centred = (areaHeight - planHeight) / 2;
+    const qreal lowest = areaHeight - planHeight;
+    return std::max(centred, std::min(clearTop, lowest));
 }
 
 QRectF label(const QRectF &marker, bool above)

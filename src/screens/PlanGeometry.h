@@ -37,6 +37,12 @@ inline constexpr qreal LABEL_GAP = 24;           // label top from its marker's 
 // first-named marker's label goes below. Returns whether the first marker's label goes above.
 [[nodiscard]] bool firstLabelAbove(const QRectF &first, const QRectF &second);
 
+// The top of a plan of `planHeight` resting in an area `areaHeight` high (both from the area's top):
+// centred, unless that puts it over the screen's own controls, which end at `clearTop`; then it is
+// lowered as far as they need, but never so far that its bottom leaves the area. A plan taller than
+// the area stays centred.
+[[nodiscard]] qreal restingTop(qreal areaHeight, qreal planHeight, qreal clearTop);
+
 // The tap target of a unit whose target corner is at `pos` (plan pixels).
 [[nodiscard]] QRectF target(const QPoint &pos, qreal planScale);
 

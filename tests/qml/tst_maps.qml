@@ -38,9 +38,19 @@ TestCase {
         signalName: "raise"
     }
 
+    // The stage's size as the runner starts it; a test may resize it for its screen.
+    property size stageAtStart
+
+    function initTestCase(): void {
+        stageAtStart = Qt.size(Stage.width, Stage.height);
+    }
+
     function init(): void {
         SessionManager.language = "eng";
         raised.clear();
+    }
+    function cleanup(): void {
+        Stage.resize(stageAtStart.width, stageAtStart.height);
     }
 
     function floorPlan(floor: int): FloorPlan {
@@ -153,6 +163,22 @@ TestCase {
             const c = colourAt(image, p);
             verify(c.g > 0.7 && c.r < 0.1, "destination marker green at " + p + ": " + c);
         }
+        const origin = rules.originMarker;
+        if (origin.visible) {
+            const p = content.mapToItem(root, origin.rect.x + origin.rect.width / 2 - 1, origin.rect.y + origin.rect.height / 2 - 1);
+            const c = colourAt(image, p);
+            verify(c.r > 0.7 && c.g > 0.1 && c.g < 0.3 && c.b < 0.1, "origin marker red at " + p + ": " + c);
+        }
+        // Each label shown is a box of its marker's colour where the rules put it.
+        for (const m of [dest, origin, rules.escalatorMarker]) {
+            if (!m.visible)
+                continue;
+            const p = content.mapToItem(root, m.labelRect.x + 2, m.labelRect.y + 2);
+            const c = colourAt(image, p);
+            const want = Qt.color(m.color);
+            verify(Math.abs(c.r - want.r) < 0.05 && Math.abs(c.g - want.g) < 0.05 && Math.abs(c.b - want.b) < 0.05,
+                   m.label + " label " + want + " at " + p + ": " + c);
+        }
         const cells = rules.routeCells;
         verify(cells.length > 0 === expectRoute);
         // Markers and labels lie over the line; every cell centre they leave free is drawn route red.
@@ -175,45 +201,120 @@ TestCase {
             verify(seen > 0 && red === seen, red + " of " + seen + " free route cells drawn red");
     }
 
+    // Main's screens, driven as a visitor does.
+    function navOf(root: Item): Item {
+        return root.navigator;
+    }
+    function screenOf(root: Item, id: string): Item {
+        return root.navigator.loaderFor(id).item;
+    }
+    function settled(root: Item): void {
+        tryCompare(root.navigator, "sliding", false, 2000);
+    }
+    // A tile of the menu, tapped.
+    function tapMenuTile(root: Item, id: string): void {
+        Router.showScreen("menu");
+        settled(root);
+        const grid = findChild(screenOf(root, "menu"), "menuGrid");
+        let index = -1;
+        for (let i = 0; i < grid.count; ++i)
+            if (grid.model[i].id === id)
+                index = i;
+        verify(index >= 0, "no menu tile " + id);
+        mouseClick(grid.itemAtIndex(index));
+        settled(root);
+    }
+    // A row of a directory list, tapped.
+    function tapRow(root: Item, list: Item, index: int): void {
+        list.positionViewAtIndex(index, ListView.Contain);
+        const item = list.itemAtIndex(index);
+        verify(item, "row " + index);
+        mouseClick(item);
+        settled(root);
+    }
+    function placeholderOf(record: var): string {
+        const code = record.hasAttribute("placeholder") ? record.attribute("placeholder") : record.text("placeholder");
+        return code.replace(/ /g, "");
+    }
+    // The row of a list of categories whose category holds a record at `code`.
+    function categoryRowWith(list: Item, code: string): int {
+        for (let i = 0; i < list.count; ++i) {
+            const category = list.rows.recordAt(i);
+            for (const tag of ["shop", "restaurant"])
+                if (category.children(tag).some(r => placeholderOf(r) === code))
+                    return i;
+        }
+        fail("no category holds " + code);
+        return -1;
+    }
+    function recordRow(list: Item, code: string): int {
+        for (let i = 0; i < list.count; ++i)
+            if (placeholderOf(list.rows.recordAt(i)) === code)
+                return i;
+        fail("no row for " + code);
+        return -1;
+    }
+
+    // From the menu, with taps: Negozi, a category, a store, SHOW ON MAP, DIRECTIONS FROM ANOTHER
+    // STORE, a category and a store on the same floor (the route drawn at once), then one on another
+    // floor (the first leg to the escalator, CONTINUE, the second leg); then back, back, back.
     function test_endToEndThroughMain() {
         const root = createTemporaryObject(rootComponent, test);
         verify(root);
-        const nav = root.navigator;
-        // From the store's detail screen: SHOW ON MAP.
-        Router.showScreen("shopDetail");
-        Router.raise("shopDetail", "mapRequest", "T 12");
+        SessionManager.language = "eng";
+        const nav = navOf(root);
+        tapMenuTile(root, "Negozi");
+        compare(nav.current, "shopsCategories");
+        const categories = screenOf(root, "shopsCategories");
+        tryCompare(categories, "loading", false, 5000);
+        tapRow(root, categories.list, categoryRowWith(categories.list, "T12"));
+        compare(nav.current, "shops");
+        const shops = screenOf(root, "shops");
+        tapRow(root, shops.list, recordRow(shops.list, "T12"));
+        compare(nav.current, "shopDetail");
+        mouseClick(findChild(screenOf(root, "shopDetail"), "mapButton"));
         compare(nav.current, "pathfinder");
-        const route = nav.loaderFor("pathfinder").item as PathFinder;
+        const route = screenOf(root, "pathfinder") as PathFinder;
         const rules = route.controller;
         compare(rules.destinationPlace, "T12");
+        compare(rules.mode, "");
         compare(rules.title, "GROUND FLOOR");
+        compare(rules.description, "Selected store is on the Ground Floor");
         tryVerify(() => rules.gridReady, 5000);
-        tryCompare(nav, "sliding", false, 2000);
+        settled(root);
         verifyDrawn(root, route, false);
 
         // DIRECTIONS FROM ANOTHER STORE → a category → a store on the same floor: drawn at once.
-        mouseClick(findChild(route, "findButton"));
-        compare(nav.current, "pathShopCategories");
-        Router.raise("pathShopCategories", "categoryPathSelected", null);
-        tryVerify(() => rules.gridReady, 5000);
-        Router.raise("pathShop", "pathShopSelected", { placeholder: "T111" });
-        compare(nav.current, "pathfinder");
+        const pickFrom = (code) => {
+            mouseClick(findChild(route, "findButton"));
+            compare(nav.current, "pathShopCategories");
+            settled(root);
+            const pickerScreen = screenOf(root, "pathShopCategories");
+            tryCompare(pickerScreen, "loading", false, 5000);
+            tapRow(root, pickerScreen.list, categoryRowWith(pickerScreen.list, code));
+            compare(nav.current, "pathShop");
+            // The destination-only view is back by now, with its grid.
+            compare(rules.mode, "");
+            tryVerify(() => rules.gridReady, 5000);
+            const stores = screenOf(root, "pathShop");
+            tapRow(root, stores.list, recordRow(stores.list, code));
+            compare(nav.current, "pathfinder");
+        };
+        pickFrom("T111");
+        compare(rules.originPlace, "T111");
         compare(rules.mode, "0");
         compare(rules.result, "solved");
-        tryCompare(nav, "sliding", false, 2000);
+        compare(rules.description, "Starting store is on the same floor");
         verifyDrawn(root, route, true);
 
         // Then a store on another floor: the first leg to the escalator, CONTINUE, the second leg.
-        mouseClick(findChild(route, "findButton"));
-        Router.raise("pathShopCategories", "categoryPathSelected", null);
-        tryVerify(() => rules.gridReady, 5000);
-        Router.raise("pathShop", "pathShopSelected", { placeholder: "P1" });
+        pickFrom("P1");
         compare(rules.mode, "2");
         compare(rules.title, "FIRST FLOOR");
         const go = findChild(route, "goButton");
         tryVerify(() => go.visible, 5000);
         compare(rules.escalatorKey, "A");
-        tryCompare(nav, "sliding", false, 2000);
+        settled(root);
         verifyDrawn(root, route, true);
         mouseClick(go);
         compare(rules.mode, "1");
@@ -222,9 +323,75 @@ TestCase {
         compare(rules.description, "Now you are on the Ground Floor. <br>Follow the path to arrive to the store");
         verifyDrawn(root, route, true);
 
-        // Back returns to the detail screen the route screen was opened from.
+        // Back to the store's detail the route screen was opened from, then to the store list and
+        // its categories.
         Router.backButton();
+        settled(root);
         compare(nav.current, "shopDetail");
+        Router.backButton();
+        settled(root);
+        compare(nav.current, "shops");
+        Router.backButton();
+        settled(root);
+        compare(nav.current, "shopsCategories");
+    }
+
+    // Two fingers spreading, one above the other, about `c` until the plan is zoomed.
+    function pinchOut(root: Item, view: PlanView, c: point): void {
+        const seq = touchEvent(root);
+        seq.press(0, root, c.x, c.y - 40).press(1, root, c.x, c.y + 40).commit();
+        for (let i = 1; i <= 20; ++i)
+            seq.move(0, root, c.x, c.y - 40 - 5 * i).move(1, root, c.x, c.y + 40 + 5 * i).commit();
+        seq.release(0, root, c.x, c.y - 140).release(1, root, c.x, c.y + 140).commit();
+        verify(view.viewport.scaleX > 1.5, "zoomed to " + view.viewport.scaleX);
+    }
+
+    // A unit without a record, touched on the zoomed ground floor: "Next Opening"; back from it, the
+    // floor at rest, drawn at its resting place.
+    function test_unitWithoutRecordShowsNextOpening() {
+        const root = createTemporaryObject(rootComponent, test);
+        verify(root);
+        SessionManager.language = "eng";
+        const nav = navOf(root);
+        tapMenuTile(root, "Mappa");
+        compare(nav.current, "map");
+        tapRow(root, screenOf(root, "map").list, 0);
+        compare(nav.current, "floor0");
+        const floor = screenOf(root, "floor0") as FloorPlan;
+        const view = floor.planView;
+        tryVerify(() => view.viewport.placed, 5000);
+        settled(root);
+        // T5 has no record; where higher squares overlap it, a point of its own square that it wins.
+        const target = findChild(floor, "target_T5");
+        verify(target);
+        let own = null;
+        for (let dy = 0.1; dy < 1 && !own; dy += 0.1)
+            for (let dx = 0.1; dx < 1 && !own; dx += 0.1)
+                if (floor.controller.targetAt(Qt.point(target.x + dx * target.width, target.y + dy * target.height)) === "T5")
+                    own = Qt.point(dx * target.width, dy * target.height);
+        verify(own, "no point of T5's square reaches it");
+        const atRest = target.mapToItem(root, 0, 0);
+
+        // Zoomed about the unit, which stays under the fingers' centre.
+        pinchOut(root, view, target.mapToItem(root, own.x, own.y));
+        const p = target.mapToItem(root, own.x, own.y);
+        verify(p.x > 0 && p.x < root.width && p.y > 0 && p.y < root.height, "T5 off the screen at " + p);
+        touchEvent(root).press(0, root, p.x, p.y).commit().release(0, root, p.x, p.y).commit();
+        settled(root);
+        compare(nav.current, "itemDetail");
+        const item = screenOf(root, "itemDetail");
+        tryCompare(findChild(item, "nameTxt"), "text", "Next Opening", 5000);
+        compare(findChild(item, "floorTxt").text, "");
+
+        Router.backButton();
+        settled(root);
+        compare(nav.current, "floor0");
+        compare(view.viewport.scaleX, 1);
+        compare(view.viewport.scaleY, 1);
+        waitForRendering(root);
+        compare(target.mapToItem(root, 0, 0), atRest);
+        const corner = view.content.mapToItem(floor, 0, 0);
+        compare(corner, Qt.point(view.viewport.bound.x, view.viewport.bound.y));
     }
 
     function test_resetPutsTheFloorBackAtRest() {
@@ -235,5 +402,51 @@ TestCase {
         compare(screen.planView.viewport.scaleX, 1);
         const corner = onScreen(screen, Qt.point(0, 0));
         compare(corner, Qt.point(screen.planView.viewport.bound.x, screen.planView.viewport.bound.y));
+    }
+
+    // On a short screen the plan rests under the buttons and texts, its bottom on the screen's; on a
+    // tall one it is centred, already clear of them.
+    function test_planRestsClearOfTheTexts_data() {
+        return [
+            { tag: "320x420, first leg", width: 320, height: 420, origin: "T1", centred: false },
+            { tag: "320x420, destination only", width: 320, height: 420, origin: "", centred: false },
+            { tag: "360x640, first leg", width: 360, height: 640, origin: "T1", centred: true },
+        ];
+    }
+    function test_planRestsClearOfTheTexts(data) {
+        // The stage as the app sets it for a window of that size: its texts are sized by it.
+        Stage.resize(data.width, data.height);
+        const route = createTemporaryObject(routeComponent, test, { screenId: "pathfinder" });
+        route.width = data.width;
+        route.height = data.height;
+        const rules = route.controller;
+        rules.settleDelay = 0;
+        route.showing();
+        route.update("P39", "shop");
+        tryVerify(() => rules.gridReady, 3000);
+        if (data.origin !== "") {
+            route.findPath({ placeholder: data.origin });
+            tryVerify(() => findChild(route, "goButton").visible, 3000);
+        }
+        const bound = route.planView.viewport.bound;
+        const texts = findChild(route, "description");
+        const textsBottom = texts.mapToItem(route, 0, texts.height).y;
+        // Under the texts where it fits there, else as low as the screen allows; centred when that
+        // already clears them.
+        verify(bound.y >= Math.min(textsBottom, data.height - bound.height) - 0.01,
+               "plan top " + bound.y + " over the texts ending at " + textsBottom);
+        verify(bound.y + bound.height <= data.height + 0.01, "plan bottom " + (bound.y + bound.height));
+        if (data.centred)
+            fuzzyCompare(bound.y, (data.height - bound.height) / 2, 0.01);
+        else
+            verify(bound.y > (data.height - bound.height) / 2 + 1, "not lowered: " + bound.y);
+        // Every marker and label shown lies under the texts.
+        let shown = 0;
+        for (const m of [rules.originMarker, rules.destinationMarker, rules.escalatorMarker])
+            if (m.visible) {
+                ++shown;
+                verify(bound.y + Math.min(m.labelRect.y, m.rect.y) >= textsBottom, "a marker over the texts");
+            }
+        verify(shown >= 1);
     }
 }

@@ -147,6 +147,31 @@ private slots:
         QCOMPARE(PlanGeometry::target({202, 497}, 2), QRectF(98, 245.5, 30, 30));
     }
 
+    void restingTop_data()
+    {
+        QTest::addColumn<qreal>("area");
+        QTest::addColumn<qreal>("plan");
+        QTest::addColumn<qreal>("clearTop");
+        QTest::addColumn<qreal>("top");
+        // A tall screen: centred, clear of the controls already.
+        QTest::newRow("centred") << 1180.0 << 691.0 << 240.0 << 244.5;
+        QTest::newRow("controls end at the centred top") << 1000.0 << 600.0 << 200.0 << 200.0;
+        // A short screen: lowered under the controls.
+        QTest::newRow("lowered under the controls") << 640.0 << 345.0 << 200.0 << 200.0;
+        // Lowered only until its bottom meets the area's.
+        QTest::newRow("bottom on the area's bottom") << 420.0 << 307.2 << 150.0 << 112.8;
+        // Taller than the area: centred, its edges out on both sides alike.
+        QTest::newRow("taller than the area") << 400.0 << 500.0 << 150.0 << -50.0;
+    }
+    void restingTop()
+    {
+        QFETCH(qreal, area);
+        QFETCH(qreal, plan);
+        QFETCH(qreal, clearTop);
+        QFETCH(qreal, top);
+        QCOMPARE(PlanGeometry::restingTop(area, plan, clearTop), top);
+    }
+
     void overlappingTargetsGoToTheHigherNumber()
     {
         const QList<PlanGeometry::Target> targets = {
