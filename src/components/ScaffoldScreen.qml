@@ -1,8 +1,23 @@
 import QtQuick
 
-// Stands in for a screen whose view is not written yet: it shows the screen's id.
+// Stands in for a screen whose view is not written yet: it shows the screen's id, and takes the
+// operations Main hands screens so that a payload never reaches an item's built-in method of the
+// same name.
 ScreenBase {
     id: scaffold
+
+    // What Main last handed the screen.
+    property var lastPayload
+
+    function update(payload, kind) {
+        lastPayload = payload;
+    }
+    function reset() {
+        lastPayload = undefined;
+    }
+    function setCurrentIndex(index) {
+        lastPayload = index;
+    }
 
     Rectangle {
         anchors.fill: parent
