@@ -1,9 +1,12 @@
-// The baseline of the start-up benchmark: one window with one rectangle, to its first frame.
+// The baseline of the start-up benchmark: the least a Qt Quick app draws, one window with a
+// background and a line of text, to its first frame.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
+
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -12,10 +15,12 @@ int main(int argc, char *argv[])
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nWindow { width: 360; height: 640; visible: true;"
-                    " Rectangle { anchors.fill: parent; color: 'white' } }");
+                    " Rectangle { anchors.fill: parent; color: 'white' }"
+                    " Text { anchors.centerIn: parent; text: 'Vendolo' } }");
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Leaves at the first frame without tearing down, as the app does under --quit-after-first-frame.
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::QueuedConnection);
     return app.exec();
 }

@@ -18,6 +18,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VendoloPlugin)
@@ -111,8 +112,10 @@ int main(int argc, char *argv[])
     if (view.status() != QQuickView::Ready)
         return 1;
     view.show();
+    // Start-up timing ends with the first frame: the process leaves at once, without tearing down
+    // what it built (the start-up benchmark's baseline program does the same).
     if (parser.isSet(firstFrameOption))
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::QueuedConnection);
 
     ScreenTour tour(&view, &main);
     int result = 0;

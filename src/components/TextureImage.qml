@@ -21,7 +21,8 @@ Item {
     Image {
         id: image
         anchors.fill: parent
-        source: Textures.url(texture.name)
+        // Nothing is decoded while the texture is not on the display.
+        source: texture.visible ? Textures.url(texture.name) : ""
         sourceSize.width: Math.ceil(texture.width)
         sourceSize.height: Math.ceil(texture.height)
         fillMode: Image.Stretch
