@@ -81,9 +81,9 @@ public:
     }
 
     Q_INVOKABLE int requestCount(const QString &path) const { return m_server ? m_server->requestCount(path) : 0; }
-    Q_INVOKABLE bool setFault(const QString &path, const QString &spec)
+    Q_INVOKABLE bool setFault(const QString &path, const QString &rule)
     {
-        return m_server && m_server->setFault(path, spec);
+        return m_server && m_server->setFault(path, rule);
     }
     Q_INVOKABLE void clearFaults()
     {

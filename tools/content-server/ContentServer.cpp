@@ -92,20 +92,20 @@ void ContentServer::setFault(const QString &path, const Fault &fault)
         m_faults.insert(path, fault);
 }
 
-bool ContentServer::setFault(const QString &path, const QString &spec)
+bool ContentServer::setFault(const QString &path, const QString &rule)
 {
     Fault f;
     bool ok = true;
-    if (spec == QLatin1String("drop")) {
+    if (rule == QLatin1String("drop")) {
         f.kind = Fault::Drop;
-    } else if (spec == QLatin1String("malformed")) {
+    } else if (rule == QLatin1String("malformed")) {
         f.kind = Fault::Malformed;
-    } else if (spec.startsWith(QLatin1String("delay:"))) {
+    } else if (rule.startsWith(QLatin1String("delay:"))) {
         f.kind = Fault::Delay;
-        f.delayMs = spec.mid(6).toInt(&ok);
+        f.delayMs = rule.mid(6).toInt(&ok);
     } else {
         f.kind = Fault::Status;
-        f.status = spec.toInt(&ok);
+        f.status = rule.toInt(&ok);
         ok = ok && f.status >= 100 && f.status <= 599;
     }
     if (ok)

@@ -35,7 +35,7 @@ public:
     void setFault(const QString &path, const Fault &fault);
     void clearFaults();
     // "500", "delay:3000", "drop", "malformed" for a path; false when the text is not one of them.
-    bool setFault(const QString &path, const QString &spec);
+    bool setFault(const QString &path, const QString &rule);
 
     [[nodiscard]] int requestCount(const QString &path) const { return m_counts.value(path); }
     [[nodiscard]] QList<QPair<QString, QString>> lastForm() const { return m_lastForm; }

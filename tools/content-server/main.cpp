@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-// vendolo-content-server --root DIR [--port N] [--bind ADDRESS] [--fault PATH=SPEC ...]
+// vendolo-content-server --root DIR [--port N] [--bind ADDRESS] [--fault PATH=RULE ...]
 //                        [--canonical-origin URL]
 int main(int argc, char *argv[])
 {
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption bind(QStringLiteral("bind"), QStringLiteral("Address to bind."),
                                   QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption fault(QStringLiteral("fault"),
-                                   QStringLiteral("PATH=SPEC, SPEC one of: a status code, delay:MS, drop, malformed."),
+                                   QStringLiteral("PATH=RULE, RULE one of: a status code, delay:MS, drop, malformed."),
                                    QStringLiteral("rule"));
     const QCommandLineOption canonical(QStringLiteral("canonical-origin"),
                                        QStringLiteral("Origin named in the documents, served as this server's own "
