@@ -6,10 +6,16 @@
 
 void DirectoryListModel::setRecords(const QVariantList &records)
 {
+    // The old rows go while their records are still in place, so that the rows being removed stay
+    // readable until they are gone.
+    const int before = count();
+    removeShown();
     m_records = records;
     QList<int> all(m_records.size());
     std::iota(all.begin(), all.end(), 0);
-    showRows(std::move(all));
+    insertShown(std::move(all));
+    if (count() != before)
+        emit countChanged();
     emit recordsChanged();
 }
 
@@ -47,18 +53,28 @@ void DirectoryListModel::showRows(QList<int> rows)
     // Removal then insertion rather than a reset: a view that is still building rows of the old
     // set in the background learns exactly which of them are gone.
     const int before = count();
-    if (before > 0) {
-        beginRemoveRows({}, 0, before - 1);
-        m_shown.clear();
-        endRemoveRows();
-    }
-    if (!rows.isEmpty()) {
-        beginInsertRows({}, 0, int(rows.size()) - 1);
-        m_shown = std::move(rows);
-        endInsertRows();
-    }
+    removeShown();
+    insertShown(std::move(rows));
     if (count() != before)
         emit countChanged();
+}
+
+void DirectoryListModel::removeShown()
+{
+    if (m_shown.isEmpty())
+        return;
+    beginRemoveRows({}, 0, int(m_shown.size()) - 1);
+    m_shown.clear();
+    endRemoveRows();
+}
+
+void DirectoryListModel::insertShown(QList<int> rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, 0, int(rows.size()) - 1);
+    m_shown = std::move(rows);
+    endInsertRows();
 }
 
 QString DirectoryListModel::nameOf(const QVariant &record) const

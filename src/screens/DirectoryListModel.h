@@ -45,6 +45,8 @@ signals:
 private:
     [[nodiscard]] QString nameOf(const QVariant &record) const;
     void showRows(QList<int> rows);
+    void removeShown();
+    void insertShown(QList<int> rows);
 
     QVariantList m_records;
     QList<int> m_shown; // indexes into m_records

@@ -153,6 +153,23 @@ private slots:
         QCOMPARE(model.labelAt(0), QStringLiteral("ZARA"));
     }
 
+    void removedRowsReadAsTheyWereUntilGone()
+    {
+        // A view that reads the rows being removed (to animate or release them) sees the old
+        // records, never the new ones under the old row numbers.
+        DirectoryListModel model;
+        model.setRecords({searchRecord(QStringLiteral("Zara")), searchRecord(QStringLiteral("Benetton"))});
+        QStringList removed;
+        connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [&](const QModelIndex &, int first, int last) {
+                    for (int row = first; row <= last; ++row)
+                        removed.append(model.labelAt(row));
+                });
+        model.setRecords({searchRecord(QStringLiteral("Coin")), searchRecord(QStringLiteral("Diesel"))});
+        QCOMPARE(removed, (QStringList{QStringLiteral("ZARA"), QStringLiteral("BENETTON")}));
+        QCOMPARE(model.labelAt(0), QStringLiteral("COIN"));
+    }
+
     void detailFromElementAndSearchRecord()
     {
         TestSupport::Sandbox sandbox(QStringLiteral("http://content.test"));
