@@ -278,8 +278,8 @@ void PathFinderController::gridRead(Then then)
 {
     switch (then) {
     case Then::Nothing:
-        break;
     case Then::SameFloor:
+        // A same-floor start chosen while the grid was still being read is drawn now.
         if (m_mode == SAME_FLOOR)
             sameFloorRoute();
         break;
