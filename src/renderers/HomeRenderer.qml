@@ -44,6 +44,7 @@ Item {
         }
 
         Text {
+            objectName: "homeTitle"
             anchors.centerIn: parent
             width: parent.width - 40
             visible: page.imageAddress === "" || picture.status === Image.Error
@@ -51,7 +52,7 @@ Item {
             wrapMode: Text.Wrap
             text: page.modelData.text("title")
             color: "#3b3431"
-            font.family: "FuturaCondensedBold"
+            font.family: MallTheme.fontFamily("FuturaCondensedBold")
             font.bold: true
             font.pixelSize: Stage.small ? 22 : (Stage.large ? 48 : 34)
         }

@@ -43,7 +43,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: cell.modelData.label
                 color: "#3b3431"
-                font.family: "FuturaCondensedBold"
+                font.family: MallTheme.fontFamily("FuturaCondensedBold")
                 font.bold: true
                 font.pixelSize: Math.min(tile.width * 0.11, tile.height * 0.13)
                 fontSizeMode: Text.HorizontalFit

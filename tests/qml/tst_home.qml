@@ -52,6 +52,9 @@ TestCase {
         carousel.currentIndex = 2;
         page = carousel.itemAtIndex(2);
         verify(!findChild(page, "homePicture").visible);
+        const title = findChild(page, "homeTitle");
+        verify(title.visible);
+        compare(title.fontInfo.family, MallTheme.fontFamily("FuturaCondensedBold"));
 
         // Choosing a page opens its news item.
         carousel.currentIndex = 0;

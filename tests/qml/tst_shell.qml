@@ -127,6 +127,17 @@ TestCase {
         compare(root.navigator.current, "menu");
     }
 
+    // The tiles' labels are drawn in the embedded condensed face, not in a fallback.
+    function test_tileLabelsInTheEmbeddedFace() {
+        const root = makeRoot(360, 640);
+        Router.showScreen("menu");
+        settle(root);
+        const embedded = MallTheme.fontFamily("FuturaCondensedBold");
+        verify(embedded !== "" && embedded !== "FuturaCondensedBold");
+        for (const id of ["News", "Negozi", "Gift"])
+            compare(findChild(tile(root, id), "tileLabel").fontInfo.family, embedded, id);
+    }
+
     function test_tilesFillTheStage() {
         const root = makeRoot(720, 1280);
         Router.showScreen("menu");
