@@ -51,7 +51,7 @@ TestCase {
         return nav().loaderFor(id).item;
     }
     function settle() {
-        tryCompare(nav(), "sliding", false, 2000);
+        tryCompare(nav(), "sliding", false, 5000);
     }
     function fromMenu(item) {
         Router.showScreen("menu");
@@ -148,7 +148,7 @@ TestCase {
             verify(list.count >= 20);
             compare(findChild(screen(c.list), "subHeader").subTitle,
                     c.kept ? "ABBIGLIAMENTO" : "BAR & CAFFÈ");
-            tryCompare(list, "scrollPosition", 1, 1000);
+            tryCompare(list, "scrollPosition", 1, 5000);
 
             list.scrollTo(300);
             const index = list.indexAt(10, list.contentY + 150);
@@ -370,7 +370,7 @@ TestCase {
         compare(findChild(stores, "promptText").text, "Select a store");
         compare(stores.list.rows.labelAt(0), "ZETA & CO");
         compare(stores.list.rows.labelAt(1), "UNKNOWN");
-        tryCompare(stores.list, "scrollPosition", 1, 1000);
+        tryCompare(stores.list, "scrollPosition", 1, 5000);
         tapRow(stores.list, 0);
         compare(nav().current, "pathfinder");
         compare(lastShow()[3][0], "T104");

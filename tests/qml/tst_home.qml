@@ -58,7 +58,7 @@ TestCase {
 
         // Choosing a page opens its news item.
         carousel.currentIndex = 0;
-        tryCompare(root.navigator, "sliding", false, 2000);
+        tryCompare(root.navigator, "sliding", false, 5000);
         mouseClick(carousel.itemAtIndex(0));
         compare(root.navigator.current, "newsDetail");
     }

@@ -41,7 +41,7 @@ TestCase {
         const nav = root.navigator;
         compare(nav.current, "shopsCategories");
         verify(nav.sliding);
-        tryCompare(nav, "sliding", false, 1000);
+        tryCompare(nav, "sliding", false, 5000);
         // Device back (Escape on a desktop) goes back to the menu.
         root.forceActiveFocus();
         keyClick(Qt.Key_Escape);

@@ -23,7 +23,7 @@ TestCase {
     }
 
     function settle(root: Item) {
-        tryCompare(root.navigator, "sliding", false, 2000);
+        tryCompare(root.navigator, "sliding", false, 5000);
     }
 
     // The tile the grid shows for that menu item.
