@@ -36,16 +36,15 @@ Item {
                 height: side
                 fillMode: Image.PreserveAspectFit
             }
-            Text {
+            ThemedText {
                 objectName: "tileLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: tile.width - 8
+                textStyle: MallTheme.style("MenuRenderer", Stage.scale).text("label")
                 horizontalAlignment: Text.AlignHCenter
                 text: cell.modelData.label
                 color: "#3b3431"
-                font.family: MallTheme.fontFamily("FuturaCondensedBold")
-                font.bold: true
-                font.pixelSize: Math.min(tile.width * 0.11, tile.height * 0.13)
+                // The theme's size, shrunk only where a long label would not fit its tile.
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
             }
