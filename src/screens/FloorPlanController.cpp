@@ -7,7 +7,6 @@
 #include "managers/SessionManager.h"
 
 #include <QHash>
-#include <QImageReader>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcFloorPlan, "vendolo.floorplan", QtWarningMsg)
@@ -57,10 +56,10 @@ void FloorPlanController::showing()
 
 void FloorPlanController::loadPlan()
 {
-    QImageReader reader(MapSite::planFile(m_floor));
-    const QImage plan = reader.read();
+    QString error;
+    const QImage plan = MapSite::readPlan(m_floor, &error);
     if (plan.isNull()) {
-        qCWarning(lcFloorPlan) << "plan of floor" << m_floor << "not readable:" << reader.errorString();
+        qCWarning(lcFloorPlan) << "plan of floor" << m_floor << "not readable:" << error;
         return; // the spinner stays in sight and no targets are made
     }
     m_plan = plan;
@@ -70,8 +69,7 @@ void FloorPlanController::loadPlan()
 
 void FloorPlanController::adjust()
 {
-    const qreal width = m_planWidth > 0 ? m_planWidth : m_plan.width();
-    m_planScale = 1000.0 / width;
+    m_planScale = MapSite::planScale(m_planWidth, m_plan);
     m_planPicture = MapPictures::instance().put(QStringLiteral("floor%1-plan").arg(m_floor), m_plan);
     m_plan = QImage(); // the store holds it now
 

@@ -10,6 +10,8 @@ ScreenBase {
     // The page shown when the screen is shown; nothing changes it.
     readonly property int currentIndex: 0
     property bool requested: false
+    // The pages are those of the first news load; later loads leave them alone.
+    property bool loaded: false
 
     onShowing: {
         if (!requested) {
@@ -23,8 +25,9 @@ ScreenBase {
 
     Connections {
         target: DataManager
-        enabled: home.requested && carousel.count === 0
+        enabled: home.requested && !home.loaded
         function onNewsLoaded() {
+            home.loaded = true;
             spinner.visible = false;
             carousel.model = Shell.slideshowItems(DataManager.news);
             carousel.positionViewAtIndex(home.currentIndex, ListView.Beginning);

@@ -2,6 +2,9 @@
 
 #include "managers/MapManager.h"
 #include "managers/Settings.h"
+#include "components/PlanViewport.h"
+
+#include <QImageReader>
 
 namespace MapSite {
 
@@ -55,6 +58,21 @@ QString gridFile(int floor)
 {
     const FloorInfo *f = MapManager::floor(floor);
     return f ? Settings::packagedPath(f->gridFile) : QString();
+}
+
+QImage readPlan(int floor, QString *error)
+{
+    QImageReader reader(planFile(floor));
+    QImage plan = reader.read();
+    if (plan.isNull() && error)
+        *error = reader.errorString();
+    return plan;
+}
+
+qreal planScale(qreal shownWidth, const QImage &plan)
+{
+    const qreal width = shownWidth > 0 ? shownWidth : plan.width();
+    return width > 0 ? PlanViewport::PLAN_WIDTH / width : 1;
 }
 
 std::optional<QPoint> tile(const QString &code)

@@ -3,6 +3,7 @@
 #include "ai/pathfinding/astar/AStarMap.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
@@ -27,6 +28,10 @@ namespace MapSite {
 // Packaged plan image and grid file, as absolute paths.
 [[nodiscard]] QString planFile(int floor);
 [[nodiscard]] QString gridFile(int floor);
+// The floor's plan image, or a null image (with the reason in `error`) when it cannot be read.
+[[nodiscard]] QImage readPlan(int floor, QString *error);
+// Plan pixels per shown pixel for a plan shown `shownWidth` wide (its own width when 0 or less).
+[[nodiscard]] qreal planScale(qreal shownWidth, const QImage &plan);
 
 [[nodiscard]] std::optional<QPoint> tile(const QString &code);
 [[nodiscard]] std::optional<QPoint> pos(const QString &code);

@@ -8,7 +8,6 @@
 #include "managers/ContentElement.h"
 #include "managers/SessionManager.h"
 
-#include <QImageReader>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcPathFinder, "vendolo.pathfinder", QtWarningMsg)
@@ -204,10 +203,10 @@ void PathFinderController::planLoaded(int generation)
 {
     if (generation != m_generation)
         return;
-    QImageReader reader(MapSite::planFile(m_floor));
-    const QImage plan = reader.read();
+    QString error;
+    const QImage plan = MapSite::readPlan(m_floor, &error);
     if (plan.isNull()) {
-        qCWarning(lcPathFinder) << "plan of floor" << m_floor << "not readable:" << reader.errorString();
+        qCWarning(lcPathFinder) << "plan of floor" << m_floor << "not readable:" << error;
         return; // the spinner stays in sight
     }
     m_plan = plan;
@@ -219,8 +218,7 @@ void PathFinderController::adjust(int generation)
 {
     if (generation != m_generation)
         return;
-    const qreal width = m_planWidth > 0 ? m_planWidth : m_plan.width();
-    m_planScale = 1000.0 / width;
+    m_planScale = MapSite::planScale(m_planWidth, m_plan);
     m_planPicture = MapPictures::instance().put(PLAN, m_plan);
     m_planShown = true;
     paintMarkers();
