@@ -2,7 +2,7 @@
 // categories and stores by name and reading their texts) beside a bare QXmlStreamReader pass over
 // the same bytes, in one run. Uses the packaged Italian stores.xml when there is one, else a
 // generated directory of the same shape (15 categories, 150 stores).
-#include "managers/ContentReader.h"
+#include "content/ContentReader.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -9,11 +9,11 @@
 // not rescaled).
 #include "MapsTypes.h"
 #include "Stage.h"
-#include "components/PlanViewport.h"
-#include "managers/SessionManager.h"
-#include "managers/Settings.h"
-#include "screens/PathFinderController.h"
-#include "themes/MallTheme.h"
+#include "plan/PlanViewport.h"
+#include "session/SessionManager.h"
+#include "app/Settings.h"
+#include "routing/PathFinderController.h"
+#include "theme/MallTheme.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // painted over the grid and handed to the picture store, for starts all over the ground floor
 // towards T12, on a phone (plan 320 wide) and on a tablet (plan 1000 wide). The search alone over the
 // same grid is measured beside it as the baseline: the difference is what drawing the route costs.
-#include "managers/SessionManager.h"
-#include "managers/Settings.h"
-#include "screens/MapSite.h"
-#include "screens/PathFinderController.h"
+#include "session/SessionManager.h"
+#include "app/Settings.h"
+#include "site/MapSite.h"
+#include "routing/PathFinderController.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

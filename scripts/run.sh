@@ -19,9 +19,9 @@ ORIGIN=$(head -n 1 "$SERVER_OUT")
 echo "content server at $ORIGIN"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  build/src/vendolo --origin "$ORIGIN" --size "${VENDOLO_SIZE:-360x640}" "$@"
+  build/src/app/vendolo --origin "$ORIGIN" --size "${VENDOLO_SIZE:-360x640}" "$@"
 else
   OUT=${VENDOLO_PNG:-out/vendolo-home.png}
-  QT_QPA_PLATFORM=offscreen build/src/vendolo --origin "$ORIGIN" --size "${VENDOLO_SIZE:-360x640}" \
+  QT_QPA_PLATFORM=offscreen build/src/app/vendolo --origin "$ORIGIN" --size "${VENDOLO_SIZE:-360x640}" \
     --language "${VENDOLO_LANGUAGE:-ita}" --tour "${VENDOLO_SCREEN:-home}" --wait 2500 --out "$OUT" "$@"
 fi

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ContentServer.h"
-#include "managers/SessionManager.h"
-#include "managers/Settings.h"
+#include "session/SessionManager.h"
+#include "app/Settings.h"
 
 #include <QDir>
 #include <QDirIterator>

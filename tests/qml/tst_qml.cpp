@@ -5,8 +5,8 @@
 #include "QmlTestContent.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
-#include "managers/Settings.h"
-#include "themes/MallTheme.h"
+#include "app/Settings.h"
+#include "theme/MallTheme.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

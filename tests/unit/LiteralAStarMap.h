@@ -5,8 +5,8 @@
 // full stable sort of the open list at every step. It is slow on purpose and serves as the reference
 // that the fast AStarMap must match route for route and cell for cell (tests and benchmarks).
 
-#include "ai/pathfinding/astar/AStarCell.h"
-#include "ai/pathfinding/astar/AStarMap.h"
+#include "routing/AStarCell.h"
+#include "routing/AStarMap.h"
 
 #include <QList>
 #include <QPoint>

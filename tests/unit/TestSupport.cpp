@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "managers/SessionManager.h"
+#include "session/SessionManager.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "managers/Settings.h"
+#include "app/Settings.h"
 
 #include <QTemporaryDir>
 

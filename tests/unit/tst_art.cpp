@@ -2,7 +2,7 @@
 // screens ask for has its file, the spinner's two looks hold the same frames, and the packaged
 // full-screen pictures are there at the portrait size they were drawn for.
 #include "TestSupport.h"
-#include "managers/Paths.h"
+#include "app/Paths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,7 +18,7 @@ namespace {
 
 QString graphicsDir()
 {
-    return QDir::cleanPath(QStringLiteral(VENDOLO_ASSETS_DIR "/../src/graphics"));
+    return QDir::cleanPath(QStringLiteral(VENDOLO_ASSETS_DIR "/../src/qml/graphics"));
 }
 
 // The file a texture name is kept in: every character outside [A-Za-z0-9._-] becomes "_".
@@ -54,7 +54,7 @@ private slots:
             QTest::newRow(qPrintable(QDir(graphicsDir()).relativeFilePath(path))) << path;
             ++count;
         }
-        QVERIFY2(count > 0, "no SVG under src/graphics");
+        QVERIFY2(count > 0, "no SVG under src/qml/graphics");
     }
 
     // Parses without a warning, declares its size and viewBox, and paints inside its own box.

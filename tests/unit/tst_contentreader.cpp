@@ -1,8 +1,8 @@
 // The one document reader: declared encodings, quoting, CDATA, trimming of plain text, reading by
 // name, and hostile bytes refused as not well-formed without a crash or a hang.
 #include "TestSupport.h"
-#include "managers/ContentElement.h"
-#include "managers/ContentReader.h"
+#include "content/ContentElement.h"
+#include "content/ContentReader.h"
 
 #include <QTest>
 

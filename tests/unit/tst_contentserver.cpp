@@ -3,7 +3,7 @@
 // request path leaves the content folder.
 #include "ContentServer.h"
 #include "TestSupport.h"
-#include "managers/ImageRule.h"
+#include "content/ImageRule.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,11 @@
 // directory and findShop, the start-up link, concurrent requests and every kind of failure.
 #include "ContentServer.h"
 #include "TestSupport.h"
-#include "managers/ContentReader.h"
-#include "managers/DataManager.h"
-#include "managers/KeyValueStore.h"
-#include "managers/Network.h"
-#include "managers/SessionManager.h"
+#include "content/ContentReader.h"
+#include "content/DataManager.h"
+#include "storage/KeyValueStore.h"
+#include "app/Network.h"
+#include "session/SessionManager.h"
 
 #include <QDir>
 #include <QFile>

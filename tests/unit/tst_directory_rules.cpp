@@ -1,10 +1,10 @@
 // The directory's rules: row labels, the name filter, floor labels, map codes and the detail rows.
 #include "TestSupport.h"
-#include "managers/ContentElement.h"
-#include "managers/Settings.h"
-#include "screens/DirectoryListModel.h"
-#include "screens/DirectoryRules.h"
-#include "screens/StoreDetail.h"
+#include "content/ContentElement.h"
+#include "app/Settings.h"
+#include "directory/DirectoryListModel.h"
+#include "directory/DirectoryRules.h"
+#include "directory/StoreDetail.h"
 
 #include <QAbstractItemModelTester>
 #include <QDomDocument>

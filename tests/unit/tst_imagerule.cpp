@@ -1,9 +1,9 @@
 // Where pictures load from: the three forms of the rule online and offline, the stored and packaged
 // copies, addresses from the server that must not reach outside "local"; and the stored documents.
 #include "TestSupport.h"
-#include "managers/FileManager.h"
-#include "managers/ImageRule.h"
-#include "managers/SessionManager.h"
+#include "storage/FileManager.h"
+#include "content/ImageRule.h"
+#include "session/SessionManager.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The persistent stores: what is written is there for the next reader, a write is atomic, and an
 // unreadable file is never destroyed.
 #include "TestSupport.h"
-#include "managers/KeyValueStore.h"
+#include "storage/KeyValueStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Main's route table and back table, through a navigator that records what it is asked to show.
-#include "Main.h"
-#include "ScreenRegistry.h"
+#include "navigation/Main.h"
+#include "navigation/ScreenRegistry.h"
 #include "TestSupport.h"
-#include "managers/ContentElement.h"
-#include "managers/KeyValueStore.h"
-#include "managers/SessionManager.h"
+#include "content/ContentElement.h"
+#include "storage/KeyValueStore.h"
+#include "session/SessionManager.h"
 
 #include <QDesktopServices>
 #include <QDomDocument>

@@ -2,7 +2,7 @@
 // rule, the grid reader, and the packaged floors themselves (every route the app can ask for).
 #include "LiteralAStarMap.h"
 #include "TestSupport.h"
-#include "managers/MapManager.h"
+#include "site/MapManager.h"
 
 #include <QFile>
 #include <QFileInfo>

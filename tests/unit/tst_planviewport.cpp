@@ -1,7 +1,7 @@
 // The plan viewport's arithmetic: fitting a plan, zoom about a point, the clamp rules in their order,
 // the recovery from a scale below 1 on both kinds of screen, panning, the wheel and reset.
 #include "TestSupport.h"
-#include "components/PlanViewport.h"
+#include "plan/PlanViewport.h"
 
 #include <QSignalSpy>
 #include <QTest>

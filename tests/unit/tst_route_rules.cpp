@@ -1,13 +1,13 @@
 // The route screen's rules without a window: texts per view and language, marker and label
 // placement, tap targets, the painted route line, and the views it opens in turn.
 #include "TestSupport.h"
-#include "managers/SessionManager.h"
-#include "screens/MapPictures.h"
-#include "screens/MapSite.h"
-#include "screens/PathFinderController.h"
-#include "screens/PlanGeometry.h"
-#include "screens/RoutePainter.h"
-#include "screens/RouteTexts.h"
+#include "session/SessionManager.h"
+#include "plan/MapPictures.h"
+#include "site/MapSite.h"
+#include "routing/PathFinderController.h"
+#include "plan/PlanGeometry.h"
+#include "plan/RoutePainter.h"
+#include "routing/RouteTexts.h"
 
 #include <QSignalSpy>
 #include <QTest>

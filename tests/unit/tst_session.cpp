@@ -1,9 +1,9 @@
 // The session against the dev content server: reachability up, down and back, one monitor for the
 // run, and the stored language across a restart of the process.
-#include "managers/ConnectivityMonitor.h"
+#include "session/ConnectivityMonitor.h"
 #include "ContentServer.h"
 #include "TestSupport.h"
-#include "managers/SessionManager.h"
+#include "session/SessionManager.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

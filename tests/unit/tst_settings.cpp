@@ -1,5 +1,5 @@
 // Settings: defaults, then the environment, then the command line.
-#include "managers/Settings.h"
+#include "app/Settings.h"
 
 #include <QTest>
 

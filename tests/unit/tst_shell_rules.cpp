@@ -1,10 +1,10 @@
 // The shell's rules: size classes, header and flag geometry, the menu's tiles and the picture fit.
-#include "components/PictureFit.h"
-#include "components/ShellGeometry.h"
-#include "managers/ContentElement.h"
-#include "screens/MenuItems.h"
-#include "screens/Shell.h"
-#include "themes/SizeClass.h"
+#include "shell/PictureFit.h"
+#include "shell/ShellGeometry.h"
+#include "content/ContentElement.h"
+#include "shell/MenuItems.h"
+#include "shell/Shell.h"
+#include "theme/SizeClass.h"
 
 #include <QDomDocument>
 #include <QTest>

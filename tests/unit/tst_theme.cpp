@@ -2,13 +2,13 @@
 // the icon names, the spinner's frame order, and the geometry of the shared components.
 #include "TestSupport.h"
 
-#include "components/AlertGeometry.h"
-#include "components/ComponentGeometry.h"
-#include "components/SubHeaderGeometry.h"
-#include "graphics/Icons.h"
-#include "graphics/Textures.h"
-#include "screens/MenuItems.h"
-#include "themes/MallTheme.h"
+#include "theme/AlertGeometry.h"
+#include "theme/ComponentGeometry.h"
+#include "theme/SubHeaderGeometry.h"
+#include "theme/Icons.h"
+#include "theme/Textures.h"
+#include "shell/MenuItems.h"
+#include "theme/MallTheme.h"
 
 #include <QDir>
 #include <QSet>
@@ -167,7 +167,7 @@ private slots:
     void fonts()
     {
         MallTheme *theme = MallTheme::instance();
-        QVERIFY(theme->loadFonts(SOURCE_DIR + QStringLiteral("/themes/fonts")));
+        QVERIFY(theme->loadFonts(SOURCE_DIR + QStringLiteral("/qml/fonts")));
         QVERIFY(theme->fontsLoaded());
         QCOMPARE(theme->fontFamily(MallTheme::FUTURA_CONDENSED), QStringLiteral("Roboto Condensed"));
         QCOMPARE(theme->fontFamily(MallTheme::FUTURA_CONDENSED_BOLD), QStringLiteral("Roboto Condensed"));
@@ -245,9 +245,9 @@ private slots:
     // Every name the app shows resolves to a picture of its size in the app's own art.
     void everyTextureHasArt()
     {
-        const QString art = SOURCE_DIR + QStringLiteral("/graphics");
+        const QString art = SOURCE_DIR + QStringLiteral("/qml/graphics");
         if (QDir(art + QStringLiteral("/icons")).entryList({QStringLiteral("*.svg")}, QDir::Files).isEmpty())
-            QSKIP("src/graphics/icons holds no art yet: the app's pictures have not been added to this tree");
+            QSKIP("src/qml/graphics/icons holds no art yet: the app's pictures have not been added to this tree");
         Textures::setRoot(art);
 
         const QStringList theme = Textures::themeTextures();

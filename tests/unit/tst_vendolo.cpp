@@ -1,9 +1,9 @@
 // The root object's lifecycle: the five-minute sleep in the background, activation, the end on a
 // lost graphics context, and where the start-up picture goes.
 #include "TestSupport.h"
-#include "Vendolo.h"
-#include "managers/ConnectivityMonitor.h"
-#include "managers/SessionManager.h"
+#include "app/Vendolo.h"
+#include "session/ConnectivityMonitor.h"
+#include "session/SessionManager.h"
 #include "platform/OneShotTimer.h"
 
 #include <QSignalSpy>

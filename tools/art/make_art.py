@@ -3,8 +3,8 @@
 
     python3 tools/art/make_art.py [--svgtool build/tools/art/svgtool]
 
-Writes src/graphics/icons/*.svg (textures, menu icons, the escalator marker, the map of the
-surroundings), src/graphics/spinner/{standard,dark}/*.svg (the loading spinner's frames),
+Writes src/qml/graphics/icons/*.svg (textures, menu icons, the escalator marker, the map of the
+surroundings), src/qml/graphics/spinner/{standard,dark}/*.svg (the loading spinner's frames),
 tools/art/pictures/*.svg (sources of the two full-screen pictures) and renders those two to
 assets/remote/images/. Texts are turned into outlines with `svgtool textpath` from the app's
 embedded fonts, so no SVG depends on an installed font. The output is committed; run this again
@@ -21,12 +21,12 @@ import subprocess
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
-ICONS = os.path.join(ROOT, 'src', 'graphics', 'icons')
-SPINNER = os.path.join(ROOT, 'src', 'graphics', 'spinner')
+ICONS = os.path.join(ROOT, 'src', 'qml', 'graphics', 'icons')
+SPINNER = os.path.join(ROOT, 'src', 'qml', 'graphics', 'spinner')
 ART = os.path.join(ROOT, 'tools', 'art', 'pictures')
 IMAGES = os.path.join(ROOT, 'assets', 'remote', 'images')
-FONT_CONDENSED = os.path.join(ROOT, 'src', 'themes', 'fonts', 'RobotoCondensed-Bold.ttf')
-FONT_SANS = os.path.join(ROOT, 'src', 'themes', 'fonts', 'OpenSans-Bold.ttf')
+FONT_CONDENSED = os.path.join(ROOT, 'src', 'qml', 'fonts', 'RobotoCondensed-Bold.ttf')
+FONT_SANS = os.path.join(ROOT, 'src', 'qml', 'fonts', 'OpenSans-Bold.ttf')
 
 # Palette.
 RED = '#A5282C'          # the route colour, the accent

@@ -37,7 +37,7 @@ namespace Artist {
 
 bool loadFonts()
 {
-    const QString repo = QStringLiteral(VENDOLO_SOURCE_DIR "/src/themes/fonts/");
+    const QString repo = QStringLiteral(VENDOLO_SOURCE_DIR "/src/qml/fonts/");
     const QString system = QStringLiteral("/usr/share/fonts/truetype/");
     families().insert(QStringLiteral("sans"),
                       addFont({repo + QStringLiteral("OpenSans-Bold.ttf"), system + QStringLiteral("open-sans/OpenSans-Bold.ttf")}));

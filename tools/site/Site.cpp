@@ -1,6 +1,6 @@
 #include "Site.h"
 
-#include "ai/pathfinding/astar/AStarMap.h"
+#include "routing/AStarMap.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     if (parser.isSet(QStringLiteral("check")))
         return 0;
 
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(VENDOLO_SOURCE_DIR "/src/themes/fonts/RobotoCondensed-Bold.ttf"));
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(VENDOLO_SOURCE_DIR "/src/qml/fonts/RobotoCondensed-Bold.ttf"));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
         std::fprintf(stderr, "cannot load the plan font\n");

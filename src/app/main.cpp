@@ -1,0 +1,134 @@
+#include "navigation/Main.h"
+#include "MapsTypes.h"
+#include "QmlTypes.h"
+#include "ScreenTour.h"
+#include "app/Vendolo.h"
+#include "content/DataManager.h"
+#include "storage/KeyValueStore.h"
+#include "session/SessionManager.h"
+#include "app/Settings.h"
+#include "theme/MallTheme.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(VendoloPlugin)
+Q_IMPORT_QML_PLUGIN(Vendolo_DevToolsPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Vendolo"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Vendolo"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vendolo, the visitor's guide to the mall."));
+    parser.addHelpOption();
+    const QList<QCommandLineOption> settingOptions = {
+        {QStringLiteral("origin"), QStringLiteral("Content server origin (scheme://host[:port])."), QStringLiteral("url")},
+        {QStringLiteral("social-page-url"), QStringLiteral("The mall's social page link."), QStringLiteral("url")},
+        {QStringLiteral("map-service-url"), QStringLiteral("The map service link."), QStringLiteral("url")},
+        {QStringLiteral("storage-dir"), QStringLiteral("Storage directory."), QStringLiteral("dir")},
+        {QStringLiteral("packaged-dir"), QStringLiteral("Packaged content directory."), QStringLiteral("dir")},
+    };
+    parser.addOptions(settingOptions);
+    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size WxH."),
+                                        QStringLiteral("WxH"), QStringLiteral("360x640"));
+    const QCommandLineOption tourOption(QStringLiteral("tour"),
+                                        QStringLiteral("Drive to a screen, write a PNG of it and quit."),
+                                        QStringLiteral("screen"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG file written by --tour."),
+                                       QStringLiteral("file"), QStringLiteral("vendolo-screen.png"));
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("With --tour: the stored language (ita or eng)."),
+                                            QStringLiteral("code"));
+    const QCommandLineOption waitOption(QStringLiteral("wait"),
+                                        QStringLiteral("With --tour: ms to let the screen settle."),
+                                        QStringLiteral("ms"), QStringLiteral("1500"));
+    const QCommandLineOption selfTestOption(QStringLiteral("self-test"),
+                                            QStringLiteral("Show every screen once; fail on any QML warning."));
+    const QCommandLineOption firstFrameOption(QStringLiteral("quit-after-first-frame"),
+                                              QStringLiteral("Quit once the first frame is drawn (start-up timing)."));
+    parser.addOptions({sizeOption, tourOption, outOption, languageOption, waitOption, selfTestOption, firstFrameOption});
+    parser.process(app);
+
+    // The tour and the self-test run in a storage directory of their own unless one is given.
+    const bool scripted = parser.isSet(tourOption) || parser.isSet(selfTestOption);
+    std::unique_ptr<QTemporaryDir> scratch;
+    QStringList settingArgs;
+    for (const QCommandLineOption &o : settingOptions)
+        if (parser.isSet(o))
+            settingArgs << QStringLiteral("--") + o.names().first() << parser.value(o);
+    if (scripted && !parser.isSet(QStringLiteral("storage-dir")) && qEnvironmentVariableIsEmpty("VENDOLO_STORAGE_DIR")) {
+        scratch = std::make_unique<QTemporaryDir>();
+        settingArgs << QStringLiteral("--storage-dir") << scratch->path();
+    }
+    Settings::load(settingArgs);
+    // The language screen is seen only while no language is stored, so a tour to it stores none.
+    if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
+        KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
+
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (scripted)
+        ScreenTour::installWarningCounter();
+
+    MallTheme::instance()->start(QGuiApplication::primaryScreen());
+
+    Vendolo vendolo;
+    Vendolo::setInstance(&vendolo);
+    Main main;
+    AppMain::setInstance(&main);
+    QObject::connect(&vendolo, &Vendolo::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&main, &Main::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &vendolo, &Vendolo::applicationStateChanged);
+    vendolo.startUp();
+    // The promotional link, once per launch; scripted runs never open a browser.
+    if (!scripted)
+        DataManager::instance()->openStartupLink();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    MapImages::install(view.engine());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setColor(Qt::black);
+    const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));
+    const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+    view.resize(size.isValid() ? size : QSize(360, 640));
+    QObject::connect(&view, &QQuickWindow::sceneGraphInitialized, &vendolo, &Vendolo::contextCreated);
+    QObject::connect(&view, &QQuickWindow::sceneGraphError, &vendolo, [&vendolo] { vendolo.contextLost(); });
+    QObject::connect(&view, &QQuickWindow::widthChanged, &vendolo, [&] { vendolo.resize(view.size()); });
+    QObject::connect(&view, &QQuickWindow::heightChanged, &vendolo, [&] { vendolo.resize(view.size()); });
+    QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QCoreApplication::quit);
+    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml")));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    view.show();
+    // Start-up timing ends with the first frame: the process leaves at once, without tearing down
+    // what it built (the start-up benchmark's baseline program does the same).
+    if (parser.isSet(firstFrameOption))
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::QueuedConnection);
+
+    ScreenTour tour(&view, &main);
+    int result = 0;
+    QObject::connect(&tour, &ScreenTour::finished, &app, [&](bool ok) {
+        result = ok ? 0 : 1;
+        QCoreApplication::quit();
+    });
+    if (parser.isSet(tourOption))
+        tour.capture(parser.value(tourOption), parser.value(outOption), parser.value(waitOption).toInt());
+    else if (parser.isSet(selfTestOption))
+        tour.selfTest();
+
+    const int code = app.exec();
+    return scripted ? result : code;
+}

@@ -1,0 +1,113 @@
+#include "app/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+struct Option
+{
+    const char *argument;
+    const char *environment;
+    QString Settings::Values::*field;
+};
+
+const Option OPTIONS[] = {
+    {"--origin", "VENDOLO_ORIGIN", &Settings::Values::origin},
+    {"--social-page-url", "VENDOLO_SOCIAL_PAGE_URL", &Settings::Values::socialPageUrl},
+    {"--map-service-url", "VENDOLO_MAP_SERVICE_URL", &Settings::Values::mapServiceUrl},
+    {"--storage-dir", "VENDOLO_STORAGE_DIR", &Settings::Values::storageDir},
+    {"--packaged-dir", "VENDOLO_PACKAGED_DIR", &Settings::Values::packagedDir},
+};
+
+QString withoutTrailingSlash(QString origin)
+{
+    while (origin.endsWith(QLatin1Char('/')))
+        origin.chop(1);
+    return origin;
+}
+
+bool initialised = false;
+
+} // namespace
+
+Settings::Values &Settings::mutableValues()
+{
+    static Values values;
+    return values;
+}
+
+Settings::Values Settings::defaults()
+{
+    Values v;
+    v.origin = withoutTrailingSlash(QStringLiteral(VENDOLO_DEFAULT_ORIGIN));
+    v.socialPageUrl = QStringLiteral(VENDOLO_DEFAULT_SOCIAL_PAGE_URL);
+    v.mapServiceUrl = QStringLiteral(VENDOLO_DEFAULT_MAP_SERVICE_URL);
+    v.storageDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // An installed app carries its content beside the binary; a build tree reads it from the sources.
+    const QString besideBinary = QCoreApplication::instance()
+        ? QCoreApplication::applicationDirPath() + QStringLiteral("/assets")
+        : QString();
+    v.packagedDir = !besideBinary.isEmpty() && QFileInfo(besideBinary).isDir()
+        ? besideBinary
+        : QStringLiteral(VENDOLO_SOURCE_ASSETS_DIR);
+    return v;
+}
+
+const Settings::Values &Settings::values()
+{
+    if (!initialised)
+        load({});
+    return mutableValues();
+}
+
+void Settings::load(const QStringList &arguments)
+{
+    Values v = defaults();
+    for (const Option &o : OPTIONS) {
+        const QByteArray env = qgetenv(o.environment);
+        if (!env.isEmpty())
+            v.*(o.field) = QString::fromLocal8Bit(env);
+    }
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        for (const Option &o : OPTIONS) {
+            const QString name = QLatin1String(o.argument);
+            if (a.startsWith(name + QLatin1Char('=')))
+                v.*(o.field) = a.mid(name.size() + 1);
+            else if (a == name && i + 1 < arguments.size())
+                v.*(o.field) = arguments.at(++i);
+        }
+    }
+    v.origin = withoutTrailingSlash(v.origin);
+    set(v);
+}
+
+void Settings::set(const Values &values)
+{
+    mutableValues() = values;
+    mutableValues().origin = withoutTrailingSlash(values.origin);
+    initialised = true;
+}
+
+QString Settings::packagedOrigin()
+{
+    return withoutTrailingSlash(QStringLiteral(VENDOLO_DEFAULT_ORIGIN));
+}
+
+QString Settings::storagePath(const QString &relative)
+{
+    return QDir(storageDir()).filePath(relative);
+}
+
+QString Settings::packagedPath(const QString &relative)
+{
+    return QDir(packagedDir()).filePath(relative);
+}
+
+QUrl Settings::serverUrl(const QString &path)
+{
+    return QUrl(origin() + path);
+}

@@ -1,0 +1,155 @@
+#include "content/ContentReader.h"
+
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+Q_LOGGING_CATEGORY(lcContent, "vendolo.content", QtWarningMsg)
+
+namespace {
+
+bool isXmlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+QString notWellFormed(const QString &why)
+{
+    return QStringLiteral("not well-formed: ") + why;
+}
+
+} // namespace
+
+QString ContentReader::trimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isXmlSpace(text.at(begin)))
+        ++begin;
+    while (end > begin && isXmlSpace(text.at(end - 1)))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QString *error)
+{
+    const auto fail = [error](const QString &why) -> std::optional<ContentDocument> {
+        if (error)
+            *error = notWellFormed(why);
+        qCDebug(lcContent) << notWellFormed(why);
+        return std::nullopt;
+    };
+    if (bytes.size() > MAX_BYTES)
+        return fail(QStringLiteral("document larger than %1 bytes").arg(MAX_BYTES));
+
+    ContentDocument result;
+    QDomDocument &doc = result.document;
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+
+    QDomNode current; // the open element; the document node itself exists only once it has one
+    int depth = 0;
+    QString pending; // plain text since the last markup, trimmed when the run ends
+    const auto flushText = [&] {
+        if (pending.isEmpty())
+            return;
+        const QString value = trimmed(pending);
+        pending.clear();
+        if (!value.isEmpty() && depth > 0)
+            current.appendChild(doc.createTextNode(value));
+    };
+
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            result.encoding = reader.documentEncoding().toString();
+            break;
+        case QXmlStreamReader::DTD:
+            // The formats never declare entities; declared entities are how a small document
+            // expands into gigabytes, so a document that declares any is refused.
+            if (!reader.entityDeclarations().isEmpty() || reader.text().contains(QLatin1String("<!ENTITY")))
+                return fail(QStringLiteral("entity declarations are not accepted"));
+            break;
+        case QXmlStreamReader::EntityReference:
+            return fail(QStringLiteral("unresolved entity reference &%1;").arg(reader.name()));
+        case QXmlStreamReader::StartElement: {
+            flushText();
+            if (++depth > MAX_DEPTH)
+                return fail(QStringLiteral("elements nested deeper than %1").arg(MAX_DEPTH));
+            QDomElement element = doc.createElement(reader.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &a : attributes)
+                element.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            if (depth == 1) {
+                if (!doc.documentElement().isNull())
+                    return fail(QStringLiteral("more than one root element"));
+                doc.appendChild(element);
+            } else {
+                current.appendChild(element);
+            }
+            current = element;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            flushText();
+            --depth;
+            current = current.parentNode();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA()) {
+                flushText();
+                if (depth > 0)
+                    current.appendChild(doc.createCDATASection(reader.text().toString()));
+            } else {
+                pending += reader.text();
+            }
+            break;
+        default: // comments, processing instructions, the end of the document
+            break;
+        }
+    }
+    if (reader.hasError())
+        return fail(reader.errorString());
+    if (doc.documentElement().isNull())
+        return fail(QStringLiteral("no root element"));
+    return result;
+}
+
+QList<QDomElement> ContentReader::children(const QDomElement &parent, const QString &name)
+{
+    QList<QDomElement> list;
+    for (QDomElement e = parent.firstChildElement(name); !e.isNull(); e = e.nextSiblingElement(name))
+        list.append(e);
+    return list;
+}
+
+QString ContentReader::text(const QDomElement &parent, const QString &childName)
+{
+    return parent.firstChildElement(childName).text();
+}
+
+QStringList ContentReader::texts(const QDomElement &parent, const QString &childName)
+{
+    QStringList list;
+    for (QDomElement e = parent.firstChildElement(childName); !e.isNull(); e = e.nextSiblingElement(childName))
+        list.append(e.text());
+    return list;
+}
+
+QString ContentReader::attribute(const QDomElement &element, const QString &name)
+{
+    return element.attribute(name);
+}
+
+QString ContentReader::decode(const QByteArray &bytes, const QString &encoding)
+{
+    if (encoding.isEmpty()) {
+        // No declaration: UTF-8, or UTF-16/32 when a byte-order mark says so.
+        const auto detected = QStringConverter::encodingForData(bytes);
+        QStringDecoder decoder(detected.value_or(QStringConverter::Utf8));
+        return decoder.decode(bytes);
+    }
+    QStringDecoder decoder(encoding.toLatin1().constData());
+    if (!decoder.isValid())
+        return QString::fromUtf8(bytes);
+    return decoder.decode(bytes);
+}

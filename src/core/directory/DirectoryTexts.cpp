@@ -1,0 +1,43 @@
+#include "directory/DirectoryTexts.h"
+
+#include "directory/DirectoryRules.h"
+#include "content/ContentElement.h"
+
+#include <QVariantMap>
+
+QVariantList DirectoryTexts::floorRows(const QString &language)
+{
+    QVariantList rows;
+    for (int floor = 0; floor < 3; ++floor)
+        rows.append(QVariantMap{{QStringLiteral("id"), floor},
+                                {QStringLiteral("name"), DirectoryRules::floorName(floor, language)}});
+    return rows;
+}
+
+QVariantList DirectoryTexts::pickerRows(const QVariant &category)
+{
+    return DirectoryRules::pickerRows(category);
+}
+
+QVariantList DirectoryTexts::recordsOf(const QVariant &category, const QString &tag)
+{
+    const ContentElement e = ContentElement::fromVariant(category);
+    return e.isNull() ? QVariantList{} : e.children(tag);
+}
+
+QString DirectoryTexts::categoryTitle(const QVariant &category)
+{
+    return DirectoryRules::field(category, QStringLiteral("name"))
+        .replace(DirectoryRules::AMP_REFERENCE, QStringLiteral("&"))
+        .toUpper();
+}
+
+QString DirectoryTexts::choose(const QString &language, const QString &ita, const QString &eng)
+{
+    return DirectoryRules::choose(language, ita, eng);
+}
+
+QString DirectoryTexts::codeWithoutBlanks(const QString &placeholder)
+{
+    return DirectoryRules::codeWithoutBlanks(placeholder);
+}

@@ -1,0 +1,60 @@
+#include "directory/StoreDetail.h"
+
+#include "directory/DirectoryRules.h"
+#include "content/ContentElement.h"
+#include "content/ImageRule.h"
+
+using namespace DirectoryRules;
+
+namespace {
+// A row shown as plain text: the directory's literal "&#038;" would reach the visitor as those six
+// characters, so it reads as the "&" it stands for (the HTML description decodes it itself).
+QString plainRow(const QVariant &record, const QString &name)
+{
+    return field(record, name).replace(AMP_REFERENCE, QStringLiteral("&"));
+}
+} // namespace
+
+void StoreDetail::show(const QVariant &record, const QString &language, bool online)
+{
+    m_code = codeWithoutBlanks(field(record, QStringLiteral("placeholder")));
+    m_name = plainRow(record, QStringLiteral("name"));
+    m_shortDescription = plainRow(record, QStringLiteral("short_desc"));
+    m_phone = plainRow(record, QStringLiteral("phone"));
+    m_floorLabel = DirectoryRules::floorLabel(m_code, language);
+    m_website = plainRow(record, QStringLiteral("website"));
+    m_description = field(record, QStringLiteral("description"));
+    m_logoSource = pictureSourceOf(field(record, QStringLiteral("logo")), online);
+    m_pictureSource = pictureSourceOf(firstImage(record), online);
+    emit changed();
+}
+
+void StoreDetail::showFound(const QVariant &record, const QString &unitCode, const QString &language,
+                            bool online)
+{
+    const bool none = !record.isValid() || record.isNull()
+        || (record.metaType() == QMetaType::fromType<ContentElement>() && record.value<ContentElement>().isNull());
+    if (none)
+        showNextOpening(unitCode, language);
+    else
+        show(record, language, online);
+}
+
+void StoreDetail::showNextOpening(const QString &unitCode, const QString &language)
+{
+    m_code = codeWithoutBlanks(unitCode);
+    m_name = choose(language, QStringLiteral("Prossima Apertura"), QStringLiteral("Next Opening"));
+    m_shortDescription.clear();
+    m_phone.clear();
+    m_floorLabel.clear();
+    m_website.clear();
+    m_description.clear();
+    m_logoSource.clear();
+    m_pictureSource.clear();
+    emit changed();
+}
+
+QUrl StoreDetail::pictureSourceOf(const QString &address, bool online)
+{
+    return ImageRule::source(address, ImageRule::Kind::Store, online);
+}

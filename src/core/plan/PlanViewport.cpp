@@ -1,0 +1,173 @@
+#include "plan/PlanViewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcPlanViewport, "vendolo.planviewport")
+
+namespace {
+bool usableFactor(qreal f)
+{
+    return std::isfinite(f) && f > 0;
+}
+
+// Zooming in and back out leaves rounding dust; at rest the scale must be exactly 1, since a pan
+// moves the content only when the scale differs from 1.
+qreal snappedToOne(qreal scale)
+{
+    return std::abs(scale - 1) < 1e-9 ? 1 : scale;
+}
+} // namespace
+
+PlanViewport::PlanViewport(QObject *parent) : QObject(parent) {}
+
+void PlanViewport::setKind(Kind kind)
+{
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    emit kindChanged();
+}
+
+void PlanViewport::setFrame(const QRectF &frame)
+{
+    if (m_frame == frame)
+        return;
+    m_frame = frame;
+    emit frameChanged();
+}
+
+void PlanViewport::setBound(const QRectF &bound)
+{
+    if (m_bound == bound)
+        return;
+    m_bound = bound;
+    emit boundChanged();
+}
+
+void PlanViewport::setContentSize(const QSizeF &size)
+{
+    if (m_contentSize == size)
+        return;
+    m_contentSize = size;
+    emit contentSizeChanged();
+}
+
+qreal PlanViewport::planScale() const
+{
+    return placed() ? PLAN_WIDTH / m_bound.width() : 0;
+}
+
+QRectF PlanViewport::frameFor(const QRectF &area) const
+{
+    QRectF frame = area;
+    if (m_kind == Route)
+        frame.setWidth(std::min(area.width(), ROUTE_FRAME_MAX_WIDTH));
+    return frame;
+}
+
+void PlanViewport::fit(const QSizeF &imageSize, qreal centreTop, qreal centreHeight)
+{
+    if (imageSize.isEmpty() || m_frame.width() <= 0) {
+        qCDebug(lcPlanViewport) << "nothing to fit" << imageSize << m_frame;
+        setBound({});
+        setTransform(0, 0, 1, 1);
+        return;
+    }
+    const qreal width = m_frame.width();
+    const qreal height = width * imageSize.height() / imageSize.width();
+    setBound(QRectF(m_frame.left(), centreTop + (centreHeight - height) / 2, width, height));
+    setTransform(m_bound.left(), m_bound.top(), 1, 1);
+}
+
+void PlanViewport::zoom(Phase phase, qreal factorX, qreal factorY, const QPointF &centre)
+{
+    if (!placed() || !usableFactor(factorX) || !usableFactor(factorY))
+        return;
+    // On a floor plan the lifting of the fingers leaves the scale as the last move made it.
+    if (phase == End && m_kind == Floor)
+        return;
+    if (m_scaleX >= 1 || m_scaleY >= 1) {
+        m_x = centre.x() - (centre.x() - m_x) * factorX;
+        m_y = centre.y() - (centre.y() - m_y) * factorY;
+        m_scaleX = snappedToOne(m_scaleX * factorX);
+        m_scaleY = snappedToOne(m_scaleY * factorY);
+    } else {
+        m_scaleX = 1;
+        m_scaleY = 1;
+        m_x = 0;
+        m_y = m_kind == Route ? 0 : m_frame.top();
+    }
+    clamp();
+    emit transformChanged();
+}
+
+void PlanViewport::wheelZoom(qreal factor, const QPointF &cursor)
+{
+    if (!usableFactor(factor))
+        return;
+    // A wheel has no end of gesture to recover on, so zooming out stops at the resting scale.
+    const qreal smallest = std::min(m_scaleX, m_scaleY);
+    if (smallest >= 1)
+        factor = std::max(factor, 1 / smallest);
+    zoom(Update, factor, factor, cursor);
+}
+
+void PlanViewport::pan(qreal dx, qreal dy)
+{
+    if (!placed() || !zoomed() || !std::isfinite(dx) || !std::isfinite(dy))
+        return;
+    m_x += dx;
+    m_y += dy;
+    clamp();
+    emit transformChanged();
+}
+
+void PlanViewport::reset()
+{
+    if (!placed())
+        return;
+    setTransform(m_bound.left(), m_bound.top(), 1, 1);
+}
+
+QPointF PlanViewport::mapToContent(const QPointF &point) const
+{
+    return {(point.x() - m_x) / m_scaleX, (point.y() - m_y) / m_scaleY};
+}
+
+QPointF PlanViewport::mapFromContent(const QPointF &point) const
+{
+    return {m_x + point.x() * m_scaleX, m_y + point.y() * m_scaleY};
+}
+
+QSizeF PlanViewport::extent() const
+{
+    const QSizeF base = m_contentSize.isEmpty() ? m_bound.size() : m_contentSize;
+    return {base.width() * m_scaleX, base.height() * m_scaleY};
+}
+
+// The rules run in this order and a later one wins: when the content is smaller than `bound` (a
+// floor plan left below scale 1), its right and bottom edges end on `bound`'s.
+void PlanViewport::clamp()
+{
+    const QSizeF size = extent();
+    if (m_x > m_bound.left())
+        m_x = m_bound.left();
+    if (m_x < m_bound.right() - size.width())
+        m_x = m_bound.right() - size.width();
+    if (m_y > m_bound.top())
+        m_y = m_bound.top();
+    if (m_y < m_bound.bottom() - size.height())
+        m_y = m_bound.bottom() - size.height();
+}
+
+void PlanViewport::setTransform(qreal x, qreal y, qreal scaleX, qreal scaleY)
+{
+    if (m_x == x && m_y == y && m_scaleX == scaleX && m_scaleY == scaleY)
+        return;
+    m_x = x;
+    m_y = y;
+    m_scaleX = scaleX;
+    m_scaleY = scaleY;
+    emit transformChanged();
+}

@@ -1,0 +1,3 @@
+#include "routing/AStarCell.h"
+
+// AStarCell is a plain value with inline accessors; this unit keeps the one-class-per-file layout.

@@ -1,0 +1,74 @@
+#include "session/SessionManager.h"
+
+#include "session/ConnectivityMonitor.h"
+#include "storage/KeyValueStore.h"
+#include "app/Settings.h"
+
+#include <QNetworkRequest>
+
+Q_LOGGING_CATEGORY(lcSession, "vendolo.session", QtWarningMsg)
+
+namespace {
+SessionManager *s_instance = nullptr;
+}
+
+SessionManager *SessionManager::instance()
+{
+    if (!s_instance)
+        s_instance = new SessionManager();
+    return s_instance;
+}
+
+void SessionManager::resetInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+SessionManager::SessionManager() = default;
+
+void SessionManager::setSessionLanguage(const QString &language)
+{
+    if (m_language == language)
+        return;
+    m_language = language;
+    emit languageChanged();
+}
+
+void SessionManager::setLanguage(const QString &language)
+{
+    setSessionLanguage(language);
+    KeyValueStore(STORE).setValue(KEY_LANGUAGE, language);
+}
+
+QString SessionManager::getLanguage()
+{
+    const QString stored = KeyValueStore(STORE).value(KEY_LANGUAGE).toString();
+    if (stored.isEmpty())
+        return QString();
+    setSessionLanguage(stored);
+    qCDebug(lcSession) << "language preference stored start app";
+    return stored;
+}
+
+void SessionManager::checkInternetConnection()
+{
+    if (!m_monitor) {
+        // The root of the origin: scheme and host, no path.
+        QNetworkRequest request(Settings::serverUrl(QStringLiteral("/")));
+        m_monitor = new ConnectivityMonitor(request, this);
+        connect(m_monitor, &ConnectivityMonitor::status, this, &SessionManager::reportStatus);
+    }
+    m_monitor->setPollInterval(POLL_INTERVAL);
+    m_monitor->start();
+}
+
+void SessionManager::reportStatus(const QString &code)
+{
+    const bool available = code == ConnectivityMonitor::AVAILABLE;
+    qCDebug(lcSession) << (available ? "connection ok" : "connection ko");
+    if (m_hasConnection == available)
+        return;
+    m_hasConnection = available;
+    emit hasConnectionChanged();
+}

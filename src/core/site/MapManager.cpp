@@ -1,0 +1,290 @@
+#include "site/MapManager.h"
+
+#include "app/Paths.h"
+#include "app/Settings.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringView>
+#include <QXmlStreamReader>
+
+Q_LOGGING_CATEGORY(lcMap, "vendolo.map")
+
+namespace {
+
+std::unique_ptr<MapManager> &slot()
+{
+    static std::unique_ptr<MapManager> instance;
+    return instance;
+}
+
+bool readPoint(const QJsonValue &value, QPoint &out)
+{
+    const QJsonArray a = value.toArray();
+    if (a.size() != 2 || !a.at(0).isDouble() || !a.at(1).isDouble())
+        return false;
+    out = QPoint(a.at(0).toInt(), a.at(1).toInt());
+    return true;
+}
+
+const QPoint NO_POINT(-1, -1);
+
+} // namespace
+
+MapManager *MapManager::instance()
+{
+    if (!slot())
+        slot().reset(new MapManager);
+    return slot().get();
+}
+
+void MapManager::resetInstance()
+{
+    slot().reset();
+}
+
+MapManager::MapManager()
+{
+    load();
+}
+
+const QList<FloorInfo> &MapManager::floors()
+{
+    static const QList<FloorInfo> table = [] {
+        QList<FloorInfo> t;
+        const struct
+        {
+            char prefix;
+            const char *italian;
+            const char *english;
+            int last;
+        } rows[] = {{'T', "Piano Terra", "Ground Floor", 111},
+                    {'P', "Primo Piano", "First Floor", 86},
+                    {'S', "Secondo Piano", "Second Floor", 26}};
+        for (int n = 0; n < 3; ++n) {
+            t.append({QLatin1Char(rows[n].prefix), n, QString::fromLatin1(rows[n].italian),
+                      QString::fromLatin1(rows[n].english), Paths::FLOOR_PLAN.arg(n), Paths::FLOOR_GRID.arg(n),
+                      rows[n].last});
+        }
+        return t;
+    }();
+    return table;
+}
+
+const FloorInfo *MapManager::floorOfCode(const QString &code)
+{
+    if (code.isEmpty())
+        return nullptr;
+    for (const FloorInfo &f : floors())
+        if (f.prefix == code.front())
+            return &f;
+    return nullptr;
+}
+
+const FloorInfo *MapManager::floor(int number)
+{
+    return number >= 0 && number < floors().size() ? &floors()[number] : nullptr;
+}
+
+void MapManager::load()
+{
+    const QString path = Settings::packagedPath(Paths::LOCATIONS);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_loadError = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        qCWarning(lcMap).noquote() << "location table" << m_loadError;
+        return;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!doc.isObject()) {
+        m_loadError = QStringLiteral("%1 is not a location table: %2").arg(path, parseError.errorString());
+        qCWarning(lcMap).noquote() << "location table" << m_loadError;
+        return;
+    }
+    const QMap<QString, quint32> colours{{QStringLiteral("cyan"), cyan},     {QStringLiteral("blue"), blue},
+                                         {QStringLiteral("red"), red},       {QStringLiteral("violet"), violet},
+                                         {QStringLiteral("green"), green}, {QStringLiteral("yellow"), yellow}};
+    const QJsonObject root = doc.object();
+    QStringList bad;
+    const QJsonObject locations = root.value(QStringLiteral("locations")).toObject();
+    for (auto it = locations.begin(); it != locations.end(); ++it) {
+        const QJsonObject row = it.value().toObject();
+        MapLocation location;
+        const QString colour = row.value(QStringLiteral("color")).toString();
+        if (!readPoint(row.value(QStringLiteral("pos")), location.pos)
+            || !readPoint(row.value(QStringLiteral("tile")), location.tile) || !colours.contains(colour)) {
+            bad.append(it.key());
+            continue;
+        }
+        location.color = colours.value(colour);
+        m_placeholders.insert(it.key(), location);
+    }
+    const QJsonObject escalators = root.value(QStringLiteral("escalators")).toObject();
+    for (auto it = escalators.begin(); it != escalators.end(); ++it) {
+        MapLocation escalator;
+        if (!readPoint(it.value().toObject().value(QStringLiteral("tile")), escalator.tile)) {
+            bad.append(it.key());
+            continue;
+        }
+        m_escalators.insert(it.key(), escalator);
+    }
+    if (!bad.isEmpty()) {
+        m_loadError = QStringLiteral("%1: unreadable rows %2").arg(path, bad.join(QLatin1Char(' ')));
+        qCWarning(lcMap).noquote() << "location table" << m_loadError;
+    }
+}
+
+MapLocation MapManager::getNearestEscalator(const QPoint &tile) const
+{
+    return m_escalators.value(nearestEscalatorKey(tile));
+}
+
+QString MapManager::nearestEscalatorKey(const QPoint &tile) const
+{
+    return tile.y() > ESCALATOR_ROW_THRESHOLD ? QStringLiteral("A") : QStringLiteral("B");
+}
+
+MapManager::GridLoad MapManager::readGrid(const QString &path, qint32 rows)
+{
+    GridLoad out;
+    if (rows <= 0) {
+        out.error = QStringLiteral("%1: no grid of %2 rows").arg(path).arg(rows);
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return out;
+    }
+    auto map = std::make_unique<AStarMap>(GRID_COLUMNS, rows);
+    QXmlStreamReader xml(&file);
+    if (!xml.readNextStartElement()) {
+        out.error = QStringLiteral("%1 is not a grid file: %2").arg(path, xml.hasError() ? xml.errorString()
+                                                                                          : QStringLiteral("empty"));
+        return out;
+    }
+    qint32 column = 0;
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("column")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (column < GRID_COLUMNS) {
+            qint32 row = 0;
+            for (const QStringView value : QStringView(text).split(QLatin1Char(','))) {
+                if (row >= rows)
+                    break;
+                map->getCellAt(QPoint(column, row))->walkable = value == QLatin1String("1");
+                ++row;
+            }
+        }
+        ++column;
+    }
+    // Read to the end so that a truncated or malformed tail is seen, not half a grid taken as whole.
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError()) {
+        out.error = QStringLiteral("%1 is not well-formed (line %2, column %3): %4")
+                        .arg(path)
+                        .arg(xml.lineNumber())
+                        .arg(xml.columnNumber())
+                        .arg(xml.errorString());
+        return out;
+    }
+    out.map = std::move(map);
+    return out;
+}
+
+qint32 MapManager::gridRows(int floorNumber)
+{
+    const FloorInfo *f = floor(floorNumber);
+    if (!f)
+        return -1;
+    const QSize size = QImageReader(Settings::packagedPath(f->planImage)).size();
+    return size.isValid() ? size.height() / CELL_SIZE : -1;
+}
+
+MapManager::GridLoad MapManager::loadFloorGrid(int floorNumber)
+{
+    const FloorInfo *f = floor(floorNumber);
+    if (!f)
+        return {nullptr, QStringLiteral("no floor %1").arg(floorNumber)};
+    const qint32 rows = gridRows(floorNumber);
+    if (rows <= 0)
+        return {nullptr, QStringLiteral("cannot read the plan %1").arg(Settings::packagedPath(f->planImage))};
+    GridLoad grid = readGrid(Settings::packagedPath(f->gridFile), rows);
+    if (!grid)
+        qCWarning(lcMap).noquote() << "grid" << grid.error;
+    return grid;
+}
+
+int MapManager::floorOf(const QString &code) const
+{
+    const FloorInfo *f = floorOfCode(code);
+    return f ? f->number : -1;
+}
+
+QString MapManager::floorName(int number, const QString &language) const
+{
+    const FloorInfo *f = floor(number);
+    return f ? f->name(language) : QString();
+}
+
+QString MapManager::floorTitle(int number, const QString &language) const
+{
+    return floorName(number, language).toUpper();
+}
+
+QString MapManager::floorLabel(const QString &code, const QString &language) const
+{
+    return floorName(floorOf(code), language);
+}
+
+QUrl MapManager::planUrl(int number) const
+{
+    const FloorInfo *f = floor(number);
+    return f ? QUrl::fromLocalFile(Settings::packagedPath(f->planImage)) : QUrl();
+}
+
+QPoint MapManager::placeholderPos(const QString &code) const
+{
+    const auto it = m_placeholders.constFind(code);
+    return it == m_placeholders.cend() ? NO_POINT : it->pos;
+}
+
+QPoint MapManager::placeholderTile(const QString &code) const
+{
+    const auto it = m_placeholders.constFind(code);
+    return it == m_placeholders.cend() ? NO_POINT : it->tile;
+}
+
+QColor MapManager::placeholderColor(const QString &code) const
+{
+    const auto it = m_placeholders.constFind(code);
+    return it == m_placeholders.cend() ? QColor(Qt::transparent) : QColor::fromRgb(QRgb(it->color));
+}
+
+QPoint MapManager::escalatorTile(const QString &key) const
+{
+    const auto it = m_escalators.constFind(key);
+    return it == m_escalators.cend() ? NO_POINT : it->tile;
+}
+
+QPointF MapManager::cellCentre(const QPoint &tile) const
+{
+    return QPointF(tile.x() * CELL_SIZE + CELL_SIZE / 2.0, tile.y() * CELL_SIZE + CELL_SIZE / 2.0);
+}
+
+QStringList MapManager::targetCodes(int number) const
+{
+    QStringList codes;
+    if (const FloorInfo *f = floor(number))
+        for (int n = 1; n <= f->lastNumber; ++n)
+            codes.append(f->prefix + QString::number(n));
+    return codes;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "routing/AStarMap.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// What the map screens read of the site: a unit's floor, cell, target corner and colour, the floors'
+// names and files, the escalator choice and the grids. One place over MapManager, so that the screens'
+// rules speak in the terms they need.
+namespace MapSite {
+
+// The floor of a code's prefix (T 0, P 1, S 2), or -1.
+[[nodiscard]] int floorOf(const QString &code);
+// The floor's prefix letter ("T", "P", "S"), or "".
+[[nodiscard]] QString prefix(int floor);
+// The last unit number of a floor (111, 86, 26), 0 for an unknown floor.
+[[nodiscard]] int lastNumber(int floor);
+// Mixed-case name ("Piano Terra", "Ground Floor"), "" for an unknown floor.
+[[nodiscard]] QString floorName(int floor, bool italian);
+// The screen title: the name in capitals.
+[[nodiscard]] QString floorTitle(int floor, bool italian);
+// Packaged plan image and grid file, as absolute paths.
+[[nodiscard]] QString planFile(int floor);
+[[nodiscard]] QString gridFile(int floor);
+// The floor's plan image, or a null image (with the reason in `error`) when it cannot be read.
+[[nodiscard]] QImage readPlan(int floor, QString *error);
+// Plan pixels per shown pixel for a plan shown `shownWidth` wide (its own width when 0 or less).
+[[nodiscard]] qreal planScale(qreal shownWidth, const QImage &plan);
+
+[[nodiscard]] std::optional<QPoint> tile(const QString &code);
+[[nodiscard]] std::optional<QPoint> pos(const QString &code);
+[[nodiscard]] QColor color(const QString &code);
+// The escalator for a route that leaves a floor from `tile`: its key ("A" or "B") and its cell.
+struct Escalator
+{
+    QString key;
+    QPoint tile;
+};
+[[nodiscard]] Escalator nearestEscalator(const QPoint &tile);
+
+// The floor's grid for a plan `planHeight` plan pixels high, or null when the file cannot be read.
+[[nodiscard]] std::unique_ptr<AStarMap> readGrid(int floor, int planHeight);
+
+} // namespace MapSite

@@ -1,0 +1,41 @@
+#include "theme/ComponentGeometry.h"
+
+namespace {
+SizeClass::Class toClass(int sizeClass)
+{
+    return static_cast<SizeClass::Class>(std::clamp(sizeClass, int(SizeClass::Small), int(SizeClass::Large)));
+}
+} // namespace
+
+ComponentGeometry *ComponentGeometry::instance()
+{
+    static ComponentGeometry *geometry = new ComponentGeometry();
+    return geometry;
+}
+
+qreal ComponentGeometry::subHeaderHeight(int sizeClass)
+{
+    return SubHeaderGeometry::height(toClass(sizeClass));
+}
+
+QSizeF ComponentGeometry::subHeaderIconSize(int sizeClass, const QSizeF &own)
+{
+    return SubHeaderGeometry::iconSize(toClass(sizeClass), own);
+}
+
+SubHeaderGeometry ComponentGeometry::subHeader(int sizeClass, const QSizeF &header, const QSizeF &title,
+                                               const QSizeF &iconOwn, const QSizeF &subTitle, bool hasSubTitle)
+{
+    return SubHeaderGeometry::compute(toClass(sizeClass), header, title, iconOwn, subTitle, hasSubTitle);
+}
+
+AlertGeometry ComponentGeometry::alert(qreal okButtonHeight)
+{
+    return AlertGeometry::compute(okButtonHeight);
+}
+
+QRectF ComponentGeometry::spinner(const QSizeF &stage, qreal raise)
+{
+    return {(stage.width() - SPINNER_SIDE) / 2, (stage.height() - SPINNER_SIDE) / 2 - raise, SPINNER_SIDE,
+            SPINNER_SIDE};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "theme/AlertGeometry.h"
+#include "theme/SubHeaderGeometry.h"
+
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+
+// The geometry rules of the shared components, for their QML views.
+class ComponentGeometry : public QObject
+{
+    Q_OBJECT
+public:
+    // The loading spinner is shown at this size, this far above the stage's centre.
+    static constexpr qreal SPINNER_SIDE = 100;
+    static constexpr qreal SPINNER_RAISE = 50;
+
+    using QObject::QObject;
+    [[nodiscard]] static ComponentGeometry *instance();
+
+    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass);
+    Q_INVOKABLE [[nodiscard]] static QSizeF subHeaderIconSize(int sizeClass, const QSizeF &own);
+    Q_INVOKABLE [[nodiscard]] static SubHeaderGeometry subHeader(int sizeClass, const QSizeF &header,
+                                                                 const QSizeF &title, const QSizeF &iconOwn,
+                                                                 const QSizeF &subTitle, bool hasSubTitle);
+    Q_INVOKABLE [[nodiscard]] static AlertGeometry alert(qreal okButtonHeight);
+    // The spinner's rectangle on a stage: centred horizontally, its centre `raise` above the middle.
+    [[nodiscard]] static QRectF spinner(const QSizeF &stage, qreal raise = SPINNER_RAISE);
+    Q_INVOKABLE [[nodiscard]] static qreal spinnerX(qreal stageWidth) { return spinner({stageWidth, 0}).x(); }
+    Q_INVOKABLE [[nodiscard]] static qreal spinnerY(qreal stageHeight, qreal raise)
+    {
+        return spinner({0, stageHeight}, raise).y();
+    }
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "theme/SizeClass.h"
+
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+
+// Where a screen's sub-header puts its icon, title and subtitle: the icon and the title as one
+// centred group, raised when there is a subtitle, the subtitle on the bottom edge.
+class SubHeaderGeometry
+{
+    Q_GADGET
+    Q_PROPERTY(qreal iconX READ iconX)
+    Q_PROPERTY(qreal iconY READ iconY)
+    Q_PROPERTY(qreal iconWidth READ iconWidth)
+    Q_PROPERTY(qreal iconHeight READ iconHeight)
+    Q_PROPERTY(qreal titleX READ titleX)
+    Q_PROPERTY(qreal titleY READ titleY)
+    Q_PROPERTY(qreal titleWidth READ titleWidth)
+    Q_PROPERTY(qreal titleHeight READ titleHeight)
+    Q_PROPERTY(qreal subTitleX READ subTitleX)
+    Q_PROPERTY(qreal subTitleY READ subTitleY)
+    Q_PROPERTY(qreal subTitleWidth READ subTitleWidth)
+    Q_PROPERTY(qreal subTitleHeight READ subTitleHeight)
+public:
+    // The small class shows every icon at this size.
+    static constexpr qreal SMALL_ICON = 50;
+    // Space between the icon and the title in the group.
+    static constexpr qreal GAP = 10;
+
+    QRectF icon;
+    QRectF title;
+    QRectF subTitle;
+
+    // Height of a sub-header in a size class, where the screen does not say otherwise.
+    [[nodiscard]] static qreal height(SizeClass::Class c) { return c == SizeClass::Small ? 80 : 100; }
+    // The icon's shown size: 50 × 50 in the small class, its own size otherwise.
+    [[nodiscard]] static QSizeF iconSize(SizeClass::Class c, const QSizeF &own);
+    // Lays out a header of the given size around a title and a subtitle of the given text sizes and
+    // an icon of its own (unscaled) size; an empty subtitle counts as none.
+    [[nodiscard]] static SubHeaderGeometry compute(SizeClass::Class c, const QSizeF &header, const QSizeF &title,
+                                                   const QSizeF &iconOwn, const QSizeF &subTitle, bool hasSubTitle);
+
+    // The rectangles as QML reads them.
+    [[nodiscard]] qreal iconX() const { return icon.x(); }
+    [[nodiscard]] qreal iconY() const { return icon.y(); }
+    [[nodiscard]] qreal iconWidth() const { return icon.width(); }
+    [[nodiscard]] qreal iconHeight() const { return icon.height(); }
+    [[nodiscard]] qreal titleX() const { return title.x(); }
+    [[nodiscard]] qreal titleY() const { return title.y(); }
+    [[nodiscard]] qreal titleWidth() const { return title.width(); }
+    [[nodiscard]] qreal titleHeight() const { return title.height(); }
+    [[nodiscard]] qreal subTitleX() const { return subTitle.x(); }
+    [[nodiscard]] qreal subTitleY() const { return subTitle.y(); }
+    [[nodiscard]] qreal subTitleWidth() const { return subTitle.width(); }
+    [[nodiscard]] qreal subTitleHeight() const { return subTitle.height(); }
+
+    bool operator==(const SubHeaderGeometry &) const = default;
+};

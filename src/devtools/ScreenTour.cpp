@@ -1,0 +1,201 @@
+#include "ScreenTour.h"
+
+#include "DirectoryTour.h"
+
+#include "navigation/Main.h"
+#include "navigation/ScreenRegistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+int s_warnings = 0;
+QtMessageHandler s_previous = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        ++s_warnings;
+    if (s_previous)
+        s_previous(type, context, message);
+}
+
+// A slide takes 500 ms; a step waits for it to end before the next event.
+constexpr int STEP_MS = 650;
+
+QVariantMap menuItem(const QString &id)
+{
+    return {{QStringLiteral("id"), id}};
+}
+
+} // namespace
+
+ScreenTour::ScreenTour(QQuickWindow *window, Main *main, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_main(main)
+{
+}
+
+void ScreenTour::installWarningCounter()
+{
+    s_previous = qInstallMessageHandler(countingHandler);
+}
+
+int ScreenTour::warningCount()
+{
+    return s_warnings;
+}
+
+QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
+{
+    const QString menu = QStringLiteral("menu");
+    const auto fromMenu = [&](const QString &item) {
+        return QList<Step>{{menu, QStringLiteral("listSelected"), menuItem(item)}};
+    };
+    static const QList<QPair<QString, QString>> menuScreens = {
+        {QStringLiteral("shopsCategories"), QStringLiteral("Negozi")},
+        {QStringLiteral("restaurantsCategories"), QStringLiteral("Ristoranti")},
+        {QStringLiteral("news"), QStringLiteral("News")},
+        {QStringLiteral("parking1"), QStringLiteral("Parcheggio")},
+        {QStringLiteral("map"), QStringLiteral("Mappa")},
+        {QStringLiteral("photogallery"), QStringLiteral("Photogallery")},
+        {QStringLiteral("info"), QStringLiteral("Info")},
+        {QStringLiteral("contacts"), QStringLiteral("Contacts")},
+        {QStringLiteral("directions"), QStringLiteral("Directions")},
+        {QStringLiteral("card"), QStringLiteral("Card")},
+        {QStringLiteral("newsletter"), QStringLiteral("Newsletter")},
+    };
+    for (const auto &[screen, item] : menuScreens)
+        if (screen == screenId)
+            return fromMenu(item);
+    if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
+        return steps;
+    if (screenId == QLatin1String("searchShops"))
+        return fromMenu(QStringLiteral("Negozi"))
+            << Step{QStringLiteral("shopsCategories"), QStringLiteral("search"), {}};
+    if (screenId == QLatin1String("searchRestaurants"))
+        return fromMenu(QStringLiteral("Ristoranti"))
+            << Step{QStringLiteral("restaurantsCategories"), QStringLiteral("search"), {}};
+    if (screenId == QLatin1String("allCategories"))
+        return fromMenu(QStringLiteral("Mappa")) << Step{QStringLiteral("map"), QStringLiteral("search"), {}};
+    // The route screen: "pathfinder" shows a store alone; "pathfinder/sameFloor" a route on its floor;
+    // "pathfinder/firstLeg" and "pathfinder/secondLeg" the two legs of a route from another floor.
+    if (screenId.startsWith(QLatin1String("pathfinder"))) {
+        const QString view = screenId.section(QLatin1Char('/'), 1);
+        const QString store = view.isEmpty() || view == QLatin1String("sameFloor") ? QStringLiteral("T12")
+                                                                                     : QStringLiteral("P39");
+        QList<Step> steps = fromMenu(QStringLiteral("Negozi"));
+        steps << Step{QStringLiteral("shopsCategories"), QStringLiteral("categorySelected"), {}}
+              << Step{QStringLiteral("shops"), QStringLiteral("shopSelected"),
+                      QVariantMap{{QStringLiteral("placeholder"), store}}}
+              << Step{QStringLiteral("shopDetail"), QStringLiteral("mapRequest"), store};
+        if (view.isEmpty())
+            return steps;
+        const QString start = view == QLatin1String("sameFloor") ? QStringLiteral("T111") : QStringLiteral("T1");
+        steps << Step{QStringLiteral("pathfinder"), QStringLiteral("pathRequest"), {}}
+              << Step{QStringLiteral("pathShopCategories"), QStringLiteral("categoryPathSelected"), {}}
+              << Step{QStringLiteral("pathShop"), QStringLiteral("pathShopSelected"),
+                      QVariantMap{{QStringLiteral("placeholder"), start}}};
+        if (view == QLatin1String("secondLeg"))
+            steps << Step{QStringLiteral("pathfinder"), QString(), QStringLiteral("continueRoute"), true};
+        return steps;
+    }
+    for (int floor = 0; floor < 3; ++floor)
+        if (screenId == QStringLiteral("floor%1").arg(floor))
+            return fromMenu(QStringLiteral("Mappa"))
+                << Step{QStringLiteral("map"), QStringLiteral("floorSelected"),
+                        QVariantMap{{QStringLiteral("id"), QString::number(floor)}}};
+    return {};
+}
+
+void ScreenTour::runSteps(QList<Step> steps, const std::function<void()> &done)
+{
+    if (steps.isEmpty()) {
+        QTimer::singleShot(STEP_MS, this, done);
+        return;
+    }
+    const Step step = steps.takeFirst();
+    QTimer::singleShot(STEP_MS, this, [this, step, steps, done] {
+        if (step.pressOnScreen) {
+            // A button of the screen itself, such as the route screen's continue button.
+            emit m_main->callRequested(step.from, step.payload.toString(), {});
+        } else {
+            if (step.from == QLatin1String("menu") && m_main->activeScreen() != QLatin1String("menu"))
+                m_main->menuButton();
+            m_main->raise(step.from, step.event, step.payloadOf ? step.payloadOf() : step.payload);
+        }
+        runSteps(steps, done);
+    });
+}
+
+void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs)
+{
+    // Not a screen: the page of shared components, with or without an open alert, drawn over the app.
+    if (screenId == QLatin1String("components") || screenId == QLatin1String("components-alert")) {
+        QQmlEngine *engine = qmlEngine(m_window->contentItem()->childItems().value(0));
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vendolo/DevTools/ComponentSample.qml")));
+        QObject *page = component.createWithInitialProperties(
+            {{QStringLiteral("withAlert"), screenId.endsWith(QLatin1String("-alert"))},
+             {QStringLiteral("width"), m_window->width()},
+             {QStringLiteral("height"), m_window->height()}});
+        if (auto *item = qobject_cast<QQuickItem *>(page)) {
+            item->setParent(m_window->contentItem());
+            item->setParentItem(m_window->contentItem());
+        }
+        else
+            std::fprintf(stderr, "tour: %s\n", qPrintable(component.errorString()));
+        screenId.clear();
+    }
+    if (!screenId.isEmpty() && !ScreenRegistry::isRegistered(screenId.section(QLatin1Char('/'), 0, 0))) {
+        std::fprintf(stderr, "tour: no screen named %s\n", qPrintable(screenId));
+        emit finished(false);
+        return;
+    }
+    QList<Step> steps = stepsTo(screenId);
+    const bool direct = steps.isEmpty() && !screenId.isEmpty() && screenId != m_main->activeScreen();
+    runSteps(steps, [this, screenId, outFile, settleMs, direct] {
+        if (direct)
+            m_main->showScreen(screenId.section(QLatin1Char('/'), 0, 0));
+        QTimer::singleShot(settleMs, this, [this, outFile] {
+            const QImage image = m_window->grabWindow();
+            QDir().mkpath(QFileInfo(outFile).absolutePath());
+            const bool ok = !image.isNull() && image.save(outFile);
+            std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(QFileInfo(outFile).absoluteFilePath()));
+            std::fflush(stdout);
+            emit finished(ok);
+        });
+    });
+}
+
+void ScreenTour::selfTest()
+{
+    m_warningsBefore = s_warnings;
+    m_selfTestIndex = 0;
+    QTimer::singleShot(STEP_MS, this, &ScreenTour::selfTestStep);
+}
+
+void ScreenTour::selfTestStep()
+{
+    const auto &screens = ScreenRegistry::screens();
+    if (m_selfTestIndex >= screens.size()) {
+        const int warnings = s_warnings - m_warningsBefore;
+        std::printf("self-test: %lld screens shown, %d warnings\n", static_cast<long long>(screens.size()),
+                    warnings);
+        std::fflush(stdout);
+        emit finished(warnings == 0);
+        return;
+    }
+    m_main->showScreen(screens.at(m_selfTestIndex++).id);
+    // Long enough for the screen to build and draw a frame; the slide need not end.
+    QTimer::singleShot(100, this, &ScreenTour::selfTestStep);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// QML registration of the content services: the feeds, the picture rule and the file store, each
+// handing QML its one existing instance.
+
+#include "QmlTypes.h"
+#include "content/DataManager.h"
+#include "storage/FileManager.h"
+#include "content/ImageRule.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+
+struct DataManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DataManager)
+    QML_NAMED_ELEMENT(DataManager)
+    QML_SINGLETON
+public:
+    static DataManager *create(QQmlEngine *, QJSEngine *) { return cppOwned(DataManager::instance()); }
+};
+
+struct ImageRuleForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ImageRule)
+    QML_NAMED_ELEMENT(ImageRule)
+    QML_SINGLETON
+public:
+    static ImageRule *create(QQmlEngine *, QJSEngine *) { return cppOwned(ImageRule::instance()); }
+};
+
+struct FileManagerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FileManager)
+    QML_NAMED_ELEMENT(FileManager)
+    QML_SINGLETON
+public:
+    static FileManager *create(QQmlEngine *, QJSEngine *) { return cppOwned(FileManager::instance()); }
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+// QML registration of the shell screens' rules.
+
+#include "QmlTypes.h"
+#include "shell/Shell.h"
+
+struct ShellForeign
+{
+    Q_GADGET
+    QML_FOREIGN(Shell)
+    QML_NAMED_ELEMENT(Shell)
+    QML_SINGLETON
+public:
+    static Shell *create(QQmlEngine *, QJSEngine *) { return cppOwned(Shell::instance()); }
+};

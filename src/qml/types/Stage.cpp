@@ -1,0 +1,36 @@
+#include "Stage.h"
+
+#include "theme/MallTheme.h"
+
+Stage *Stage::instance()
+{
+    static Stage *stage = [] {
+        auto *s = new Stage();
+        // The theme's scale follows the stage width where the display does not report its density.
+        MallTheme::instance()->setStageWidth(s->m_width);
+        QObject::connect(MallTheme::instance(), &MallTheme::changed, s, &Stage::changed);
+        return s;
+    }();
+    return stage;
+}
+
+Stage *Stage::create(QQmlEngine *, QJSEngine *)
+{
+    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
+    return instance();
+}
+
+void Stage::resize(qreal width, qreal height)
+{
+    if (qFuzzyCompare(width, m_width) && qFuzzyCompare(height, m_height))
+        return;
+    m_width = width;
+    m_height = height;
+    MallTheme::instance()->setStageWidth(width);
+    emit changed();
+}
+
+qreal Stage::scale() const
+{
+    return MallTheme::instance()->scale();
+}
