@@ -4,6 +4,7 @@
 #include "ContentServer.h"
 #include "TestSupport.h"
 #include "session/SessionManager.h"
+#include "session/Translations.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -98,6 +99,23 @@ private slots:
         QVERIFY(session->hasConnection());
         emit monitor->status(QStringLiteral("Service.unavailable"));
         QVERIFY(!session->hasConnection());
+    }
+
+    // The catalogue is installed before languageChanged reaches anyone, and only for "ita".
+    void textsFollowTheSessionLanguage()
+    {
+        SessionManager::resetInstance();
+        SessionManager *session = SessionManager::instance();
+        const auto *translations = session->findChild<Translations *>();
+        QVERIFY(translations);
+        QVERIFY(translations->italianInstalled());
+        QList<bool> seen;
+        connect(session, &SessionManager::languageChanged, this,
+                [&] { seen << translations->italianInstalled(); });
+        for (const char *code : {"eng", "ita", "deu", ""})
+            session->setSessionLanguage(QString::fromLatin1(code));
+        QCOMPARE(seen, (QList<bool>{false, true, false, false}));
+        SessionManager::resetInstance();
     }
 
     void languageSurvivesARestart()

@@ -1,6 +1,7 @@
 #include "session/SessionManager.h"
 
 #include "session/ConnectivityMonitor.h"
+#include "session/Translations.h"
 #include "storage/KeyValueStore.h"
 #include "app/Settings.h"
 
@@ -25,13 +26,18 @@ void SessionManager::resetInstance()
     s_instance = nullptr;
 }
 
-SessionManager::SessionManager() = default;
+SessionManager::SessionManager()
+    : m_translations(new Translations(this))
+{
+    m_translations->apply(m_language);
+}
 
 void SessionManager::setSessionLanguage(const QString &language)
 {
     if (m_language == language)
         return;
     m_language = language;
+    m_translations->apply(m_language);
     emit languageChanged();
 }
 

@@ -7,9 +7,11 @@
 Q_DECLARE_LOGGING_CATEGORY(lcSession)
 
 class ConnectivityMonitor;
+class Translations;
 
 // The session's language and whether the content server can be reached, shared by every part of
-// the app. The language chosen on the language screen is kept in the persistent store "settings".
+// the app. The language chosen on the language screen is kept in the persistent store "settings";
+// the app's translated texts follow the session language (installed before languageChanged).
 class SessionManager : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     SessionManager();
 
     QString m_language = QStringLiteral("ita");
+    Translations *m_translations = nullptr;
     bool m_hasConnection = false;
     ConnectivityMonitor *m_monitor = nullptr;
 };

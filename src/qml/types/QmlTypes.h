@@ -43,7 +43,13 @@ struct SessionManagerForeign
     QML_NAMED_ELEMENT(SessionManager)
     QML_SINGLETON
 public:
-    static SessionManager *create(QQmlEngine *, QJSEngine *) { return cppOwned(SessionManager::instance()); }
+    // The engine's translated bindings follow the session language.
+    static SessionManager *create(QQmlEngine *engine, QJSEngine *)
+    {
+        SessionManager *session = SessionManager::instance();
+        QObject::connect(session, &SessionManager::languageChanged, engine, &QQmlEngine::retranslate);
+        return cppOwned(session);
+    }
 };
 
 struct VendoloForeign
