@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     Vendolo vendolo;
     Vendolo::setInstance(&vendolo);
     Main main;
-    AppMain::setInstance(&main);
+    Main::setInstance(&main);
     QObject::connect(&vendolo, &Vendolo::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&main, &Main::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &vendolo, &Vendolo::applicationStateChanged);

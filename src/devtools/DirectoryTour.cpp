@@ -3,6 +3,9 @@
 #include "content/ContentElement.h"
 #include "content/DataManager.h"
 #include "directory/DirectoryRules.h"
+#include "navigation/Events.h"
+#include "navigation/ScreenIds.h"
+#include "shell/MenuEntry.h"
 
 namespace {
 
@@ -19,15 +22,14 @@ QVariant firstRecord(const QVariantList &categories, const QString &tag)
     return first(ContentElement::fromVariant(first(categories)).children(tag));
 }
 
-Step menu(const char *item)
+Step menu(const QString &entry)
 {
-    return {QStringLiteral("menu"), QStringLiteral("listSelected"),
-            QVariantMap{{QStringLiteral("id"), QLatin1String(item)}}};
+    return {ScreenId::MENU, Event::LIST_SELECTED, QVariantMap{{QStringLiteral("id"), entry}}};
 }
 
-Step event(const char *from, const char *name, std::function<QVariant()> payload = {})
+Step event(const QString &from, const QString &name, std::function<QVariant()> payload = {})
 {
-    return {QLatin1String(from), QLatin1String(name), {}, false, std::move(payload)};
+    return {from, name, {}, false, std::move(payload)};
 }
 
 QVariant firstShopCategory()
@@ -55,37 +57,37 @@ QVariant firstCombinedCategory()
 
 QList<ScreenTour::Step> DirectoryTour::stepsTo(const QString &screenId)
 {
-    const QList<Step> toShops = {menu("Negozi"), event("shopsCategories", "categorySelected", firstShopCategory)};
-    const QList<Step> toRestaurants = {menu("Ristoranti"),
-                                       event("restaurantsCategories", "categorySelected", firstRestaurantCategory)};
-    const QList<Step> toShopDetail = toShops + QList<Step>{event("shops", "shopSelected", firstShop)};
+    const QList<Step> toShops = {menu(MenuEntry::STORES), event(ScreenId::SHOPS_CATEGORIES, Event::CATEGORY_SELECTED, firstShopCategory)};
+    const QList<Step> toRestaurants = {menu(MenuEntry::RESTAURANTS),
+                                       event(ScreenId::RESTAURANTS_CATEGORIES, Event::CATEGORY_SELECTED, firstRestaurantCategory)};
+    const QList<Step> toShopDetail = toShops + QList<Step>{event(ScreenId::SHOPS, Event::SHOP_SELECTED, firstShop)};
     const QList<Step> toPicker = toShopDetail
-        + QList<Step>{event("shopDetail", "mapRequest",
+        + QList<Step>{event(ScreenId::SHOP_DETAIL, Event::MAP_REQUEST,
                             [] { return DirectoryRules::field(firstShop(), QStringLiteral("placeholder")); }),
-                      event("pathfinder", "pathRequest")};
-    const QList<Step> toAllCategories = {menu("Mappa"), event("map", "search")};
+                      event(ScreenId::PATHFINDER, Event::PATH_REQUEST)};
+    const QList<Step> toAllCategories = {menu(MenuEntry::MAP), event(ScreenId::MAP, Event::SEARCH)};
 
-    if (screenId == QLatin1String("shops"))
+    if (screenId == ScreenId::SHOPS)
         return toShops;
-    if (screenId == QLatin1String("restaurants"))
+    if (screenId == ScreenId::RESTAURANTS)
         return toRestaurants;
-    if (screenId == QLatin1String("shopDetail"))
+    if (screenId == ScreenId::SHOP_DETAIL)
         return toShopDetail;
-    if (screenId == QLatin1String("restaurantDetail"))
-        return toRestaurants + QList<Step>{event("restaurants", "restaurantSelected", firstRestaurant)};
-    if (screenId == QLatin1String("pathShopCategories"))
+    if (screenId == ScreenId::RESTAURANT_DETAIL)
+        return toRestaurants + QList<Step>{event(ScreenId::RESTAURANTS, Event::RESTAURANT_SELECTED, firstRestaurant)};
+    if (screenId == ScreenId::PATH_SHOP_CATEGORIES)
         return toPicker;
-    if (screenId == QLatin1String("pathShop"))
-        return toPicker + QList<Step>{event("pathShopCategories", "categoryPathSelected", firstCombinedCategory)};
-    if (screenId == QLatin1String("allShops"))
-        return toAllCategories + QList<Step>{event("allCategories", "categoryPathSelected", firstCombinedCategory)};
-    if (screenId == QLatin1String("itemDetail")) {
+    if (screenId == ScreenId::PATH_SHOP)
+        return toPicker + QList<Step>{event(ScreenId::PATH_SHOP_CATEGORIES, Event::CATEGORY_PATH_SELECTED, firstCombinedCategory)};
+    if (screenId == ScreenId::ALL_SHOPS)
+        return toAllCategories + QList<Step>{event(ScreenId::ALL_CATEGORIES, Event::CATEGORY_PATH_SELECTED, firstCombinedCategory)};
+    if (screenId == ScreenId::ITEM_DETAIL) {
         // The unit of the first store, or the one VENDOLO_TOUR_UNIT names (a unit without a store
         // shows "Next Opening").
         const QString unit = qEnvironmentVariable("VENDOLO_TOUR_UNIT");
-        return {menu("Negozi"), menu("Mappa"),
-                {QStringLiteral("map"), QStringLiteral("floorSelected"), QVariantMap{{QStringLiteral("id"), 0}}},
-                event("floor0", "shopSelected", [unit] {
+        return {menu(MenuEntry::STORES), menu(MenuEntry::MAP),
+                {ScreenId::MAP, Event::FLOOR_SELECTED, QVariantMap{{QStringLiteral("id"), 0}}},
+                event(ScreenId::FLOOR0, Event::SHOP_SELECTED, [unit] {
                     return unit.isEmpty() ? QVariant(DirectoryRules::field(firstShop(), QStringLiteral("placeholder")))
                                           : QVariant(unit);
                 })};

@@ -2,8 +2,11 @@
 
 #include "DirectoryTour.h"
 
+#include "navigation/Events.h"
 #include "navigation/Main.h"
+#include "navigation/ScreenIds.h"
 #include "navigation/ScreenRegistry.h"
+#include "shell/MenuEntry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,62 +61,48 @@ int ScreenTour::warningCount()
 
 QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
 {
-    const QString menu = QStringLiteral("menu");
+    const QString menu = ScreenId::MENU;
     const auto fromMenu = [&](const QString &item) {
-        return QList<Step>{{menu, QStringLiteral("listSelected"), menuItem(item)}};
+        return QList<Step>{{menu, Event::LIST_SELECTED, menuItem(item)}};
     };
-    static const QList<QPair<QString, QString>> menuScreens = {
-        {QStringLiteral("shopsCategories"), QStringLiteral("Negozi")},
-        {QStringLiteral("restaurantsCategories"), QStringLiteral("Ristoranti")},
-        {QStringLiteral("news"), QStringLiteral("News")},
-        {QStringLiteral("parking1"), QStringLiteral("Parcheggio")},
-        {QStringLiteral("map"), QStringLiteral("Mappa")},
-        {QStringLiteral("photogallery"), QStringLiteral("Photogallery")},
-        {QStringLiteral("info"), QStringLiteral("Info")},
-        {QStringLiteral("contacts"), QStringLiteral("Contacts")},
-        {QStringLiteral("directions"), QStringLiteral("Directions")},
-        {QStringLiteral("card"), QStringLiteral("Card")},
-        {QStringLiteral("newsletter"), QStringLiteral("Newsletter")},
-    };
-    for (const auto &[screen, item] : menuScreens)
-        if (screen == screenId)
-            return fromMenu(item);
+    if (const QString entry = MenuEntry::entryOf(screenId); !entry.isEmpty())
+        return fromMenu(entry);
     if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
-    if (screenId == QLatin1String("searchShops"))
-        return fromMenu(QStringLiteral("Negozi"))
-            << Step{QStringLiteral("shopsCategories"), QStringLiteral("search"), {}};
-    if (screenId == QLatin1String("searchRestaurants"))
-        return fromMenu(QStringLiteral("Ristoranti"))
-            << Step{QStringLiteral("restaurantsCategories"), QStringLiteral("search"), {}};
-    if (screenId == QLatin1String("allCategories"))
-        return fromMenu(QStringLiteral("Mappa")) << Step{QStringLiteral("map"), QStringLiteral("search"), {}};
+    if (screenId == ScreenId::SEARCH_SHOPS)
+        return fromMenu(MenuEntry::STORES)
+            << Step{ScreenId::SHOPS_CATEGORIES, Event::SEARCH, {}};
+    if (screenId == ScreenId::SEARCH_RESTAURANTS)
+        return fromMenu(MenuEntry::RESTAURANTS)
+            << Step{ScreenId::RESTAURANTS_CATEGORIES, Event::SEARCH, {}};
+    if (screenId == ScreenId::ALL_CATEGORIES)
+        return fromMenu(MenuEntry::MAP) << Step{ScreenId::MAP, Event::SEARCH, {}};
     // The route screen: "pathfinder" shows a store alone; "pathfinder/sameFloor" a route on its floor;
     // "pathfinder/firstLeg" and "pathfinder/secondLeg" the two legs of a route from another floor.
     if (screenId.startsWith(QLatin1String("pathfinder"))) {
         const QString view = screenId.section(QLatin1Char('/'), 1);
         const QString store = view.isEmpty() || view == QLatin1String("sameFloor") ? QStringLiteral("T12")
                                                                                      : QStringLiteral("P39");
-        QList<Step> steps = fromMenu(QStringLiteral("Negozi"));
-        steps << Step{QStringLiteral("shopsCategories"), QStringLiteral("categorySelected"), {}}
-              << Step{QStringLiteral("shops"), QStringLiteral("shopSelected"),
+        QList<Step> steps = fromMenu(MenuEntry::STORES);
+        steps << Step{ScreenId::SHOPS_CATEGORIES, Event::CATEGORY_SELECTED, {}}
+              << Step{ScreenId::SHOPS, Event::SHOP_SELECTED,
                       QVariantMap{{QStringLiteral("placeholder"), store}}}
-              << Step{QStringLiteral("shopDetail"), QStringLiteral("mapRequest"), store};
+              << Step{ScreenId::SHOP_DETAIL, Event::MAP_REQUEST, store};
         if (view.isEmpty())
             return steps;
         const QString start = view == QLatin1String("sameFloor") ? QStringLiteral("T111") : QStringLiteral("T1");
-        steps << Step{QStringLiteral("pathfinder"), QStringLiteral("pathRequest"), {}}
-              << Step{QStringLiteral("pathShopCategories"), QStringLiteral("categoryPathSelected"), {}}
-              << Step{QStringLiteral("pathShop"), QStringLiteral("pathShopSelected"),
+        steps << Step{ScreenId::PATHFINDER, Event::PATH_REQUEST, {}}
+              << Step{ScreenId::PATH_SHOP_CATEGORIES, Event::CATEGORY_PATH_SELECTED, {}}
+              << Step{ScreenId::PATH_SHOP, Event::PATH_SHOP_SELECTED,
                       QVariantMap{{QStringLiteral("placeholder"), start}}};
         if (view == QLatin1String("secondLeg"))
-            steps << Step{QStringLiteral("pathfinder"), QString(), QStringLiteral("continueRoute"), true};
+            steps << Step{ScreenId::PATHFINDER, QString(), QStringLiteral("continueRoute"), true};
         return steps;
     }
     for (int floor = 0; floor < 3; ++floor)
         if (screenId == QStringLiteral("floor%1").arg(floor))
-            return fromMenu(QStringLiteral("Mappa"))
-                << Step{QStringLiteral("map"), QStringLiteral("floorSelected"),
+            return fromMenu(MenuEntry::MAP)
+                << Step{ScreenId::MAP, Event::FLOOR_SELECTED,
                         QVariantMap{{QStringLiteral("id"), QString::number(floor)}}};
     return {};
 }

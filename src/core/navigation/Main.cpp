@@ -1,9 +1,12 @@
 #include "navigation/Main.h"
 
+#include "navigation/Events.h"
+#include "navigation/ScreenIds.h"
 #include "navigation/ScreenRegistry.h"
 #include "content/ContentElement.h"
 #include "app/Paths.h"
 #include "session/SessionManager.h"
+#include "shell/MenuEntry.h"
 #include "app/Settings.h"
 
 #include <QDesktopServices>
@@ -14,8 +17,8 @@ Q_LOGGING_CATEGORY(lcMain, "vendolo.main", QtWarningMsg)
 
 namespace {
 
-const QString MENU = QStringLiteral("menu");
-const QStringList FLOORS = {QStringLiteral("floor0"), QStringLiteral("floor1"), QStringLiteral("floor2")};
+const QString MENU = ScreenId::MENU;
+const QStringList FLOORS = {ScreenId::FLOOR0, ScreenId::FLOOR1, ScreenId::FLOOR2};
 
 QString payloadText(const QVariant &payload)
 {
@@ -57,55 +60,48 @@ const QList<Main::Route> &Main::routes()
 {
     using R = Route;
     static const QList<Route> table = {
-        {{MENU}, QStringLiteral("listSelected"), {}, {}, R::Handler},
-        {{QStringLiteral("home"), QStringLiteral("news")}, QStringLiteral("newsSelected"),
-         QStringLiteral("newsDetail"), QStringLiteral("update"), R::None},
-        {{QStringLiteral("shopsCategories")}, QStringLiteral("categorySelected"), QStringLiteral("shops"),
-         QStringLiteral("update"), R::UpdateWhenPresent},
-        {{QStringLiteral("shopsCategories")}, QStringLiteral("search"), QStringLiteral("searchShops"), {}, R::None},
-        {{QStringLiteral("shops"), QStringLiteral("searchShops")}, QStringLiteral("shopSelected"),
-         QStringLiteral("shopDetail"), QStringLiteral("update"), R::DetailReturn},
-        {{QStringLiteral("shopDetail"), QStringLiteral("restaurantDetail"), QStringLiteral("itemDetail")},
-         QStringLiteral("mapRequest"), QStringLiteral("pathfinder"), QStringLiteral("update"), R::MapRequest},
-        {{QStringLiteral("restaurantsCategories")}, QStringLiteral("categorySelected"),
-         QStringLiteral("restaurants"), QStringLiteral("update"), R::UpdateWhenPresent},
-        {{QStringLiteral("restaurantsCategories")}, QStringLiteral("search"), QStringLiteral("searchRestaurants"),
+        {{MENU}, Event::LIST_SELECTED, {}, {}, R::Handler},
+        {{ScreenId::HOME, ScreenId::NEWS}, Event::NEWS_SELECTED,
+         ScreenId::NEWS_DETAIL, Operation::UPDATE, R::None},
+        {{ScreenId::SHOPS_CATEGORIES}, Event::CATEGORY_SELECTED, ScreenId::SHOPS, Operation::UPDATE, R::UpdateWhenPresent},
+        {{ScreenId::SHOPS_CATEGORIES}, Event::SEARCH, ScreenId::SEARCH_SHOPS, {}, R::None},
+        {{ScreenId::SHOPS, ScreenId::SEARCH_SHOPS}, Event::SHOP_SELECTED,
+         ScreenId::SHOP_DETAIL, Operation::UPDATE, R::DetailReturn},
+        {{ScreenId::SHOP_DETAIL, ScreenId::RESTAURANT_DETAIL, ScreenId::ITEM_DETAIL},
+         Event::MAP_REQUEST, ScreenId::PATHFINDER, Operation::UPDATE, R::MapRequest},
+        {{ScreenId::RESTAURANTS_CATEGORIES}, Event::CATEGORY_SELECTED,
+         ScreenId::RESTAURANTS, Operation::UPDATE, R::UpdateWhenPresent},
+        {{ScreenId::RESTAURANTS_CATEGORIES}, Event::SEARCH, ScreenId::SEARCH_RESTAURANTS,
          {}, R::None},
-        {{QStringLiteral("restaurants"), QStringLiteral("searchRestaurants")}, QStringLiteral("restaurantSelected"),
-         QStringLiteral("restaurantDetail"), QStringLiteral("update"), R::DetailReturn},
-        {{QStringLiteral("parking1")}, QStringLiteral("colorSelected"), {}, {}, R::Handler},
-        {{QStringLiteral("parking2")}, QStringLiteral("numberSelected"), {}, {}, R::Handler},
-        {{QStringLiteral("parking3")}, QStringLiteral("letterSelected"), {}, {}, R::Handler},
-        {{QStringLiteral("parking")}, QStringLiteral("reset"), {}, {}, R::Handler},
-        {{QStringLiteral("map")}, QStringLiteral("floorSelected"), {}, {}, R::Handler},
-        {{QStringLiteral("map")}, QStringLiteral("search"), QStringLiteral("allCategories"), {}, R::None},
-        {FLOORS, QStringLiteral("shopSelected"), QStringLiteral("itemDetail"), QStringLiteral("findShop"),
+        {{ScreenId::RESTAURANTS, ScreenId::SEARCH_RESTAURANTS}, Event::RESTAURANT_SELECTED,
+         ScreenId::RESTAURANT_DETAIL, Operation::UPDATE, R::DetailReturn},
+        {{ScreenId::PARKING1}, Event::COLOR_SELECTED, {}, {}, R::Handler},
+        {{ScreenId::PARKING2}, Event::NUMBER_SELECTED, {}, {}, R::Handler},
+        {{ScreenId::PARKING3}, Event::LETTER_SELECTED, {}, {}, R::Handler},
+        {{ScreenId::PARKING}, Event::RESET, {}, {}, R::Handler},
+        {{ScreenId::MAP}, Event::FLOOR_SELECTED, {}, {}, R::Handler},
+        {{ScreenId::MAP}, Event::SEARCH, ScreenId::ALL_CATEGORIES, {}, R::None},
+        {FLOORS, Event::SHOP_SELECTED, ScreenId::ITEM_DETAIL, Operation::FIND_SHOP,
          R::FloorTap},
-        {{QStringLiteral("photogallery")}, QStringLiteral("photoSelected"), {}, {}, R::Handler},
-        {{QStringLiteral("newsletter")}, QStringLiteral("submitted"), MENU, {}, R::None},
-        {{QStringLiteral("ticket1"), QStringLiteral("ticket2")}, QStringLiteral("newTicket"),
-         QStringLiteral("ticket"), {}, R::None},
-        {{QStringLiteral("ticket1")}, QStringLiteral("ticketSelected"), QStringLiteral("ticket2"),
-         QStringLiteral("update"), R::None},
-        {{QStringLiteral("ticket2")}, QStringLiteral("destroy"), QStringLiteral("ticket1"), {}, R::None},
-        {{QStringLiteral("ticket2")}, QStringLiteral("zoom"), QStringLiteral("ticketDetail"),
-         QStringLiteral("update"), R::None},
-        {{QStringLiteral("ticket")}, QStringLiteral("save"), QStringLiteral("ticket1"), {}, R::None},
-        {{QStringLiteral("pathfinder")}, QStringLiteral("pathRequest"), QStringLiteral("pathShopCategories"), {},
+        {{ScreenId::PHOTOGALLERY}, Event::PHOTO_SELECTED, {}, {}, R::Handler},
+        {{ScreenId::NEWSLETTER}, Event::SUBMITTED, MENU, {}, R::None},
+        {{ScreenId::TICKET1, ScreenId::TICKET2}, Event::NEW_TICKET,
+         ScreenId::TICKET, {}, R::None},
+        {{ScreenId::TICKET1}, Event::TICKET_SELECTED, ScreenId::TICKET2, Operation::UPDATE, R::None},
+        {{ScreenId::TICKET2}, Event::DESTROY, ScreenId::TICKET1, {}, R::None},
+        {{ScreenId::TICKET2}, Event::ZOOM, ScreenId::TICKET_DETAIL, Operation::UPDATE, R::None},
+        {{ScreenId::TICKET}, Event::SAVE, ScreenId::TICKET1, {}, R::None},
+        {{ScreenId::PATHFINDER}, Event::PATH_REQUEST, ScreenId::PATH_SHOP_CATEGORIES, {},
          R::None},
-        {{QStringLiteral("pathShopCategories")}, QStringLiteral("categoryPathSelected"),
-         QStringLiteral("pathShop"), QStringLiteral("update"), R::UpdateWhenPresent},
-        {{QStringLiteral("pathShop")}, QStringLiteral("pathShopSelected"), QStringLiteral("pathfinder"),
-         QStringLiteral("findPath"), R::PathFromPicker},
-        {{QStringLiteral("allCategories")}, QStringLiteral("categoryPathSelected"), QStringLiteral("allShops"),
-         QStringLiteral("update"), R::UpdateWhenPresent},
-        {{QStringLiteral("allShops")}, QStringLiteral("pathShopSelected"), QStringLiteral("pathfinder"),
-         QStringLiteral("update"), R::PathFromAllShops},
-        {{QStringLiteral("language")}, QStringLiteral("languageSelected"), {}, {}, R::Handler},
-        {{QStringLiteral("giftHome")}, QStringLiteral("wishlist"), QStringLiteral("wishList"), {}, R::None},
-        {{QStringLiteral("giftHome")}, QStringLiteral("giftlist"), QStringLiteral("giftList"), {}, R::None},
-        {{QStringLiteral("giftList")}, QStringLiteral("view"), QStringLiteral("giftListDetail"),
-         QStringLiteral("update"), R::UpdateWhenPresent},
+        {{ScreenId::PATH_SHOP_CATEGORIES}, Event::CATEGORY_PATH_SELECTED,
+         ScreenId::PATH_SHOP, Operation::UPDATE, R::UpdateWhenPresent},
+        {{ScreenId::PATH_SHOP}, Event::PATH_SHOP_SELECTED, ScreenId::PATHFINDER, Operation::FIND_PATH, R::PathFromPicker},
+        {{ScreenId::ALL_CATEGORIES}, Event::CATEGORY_PATH_SELECTED, ScreenId::ALL_SHOPS, Operation::UPDATE, R::UpdateWhenPresent},
+        {{ScreenId::ALL_SHOPS}, Event::PATH_SHOP_SELECTED, ScreenId::PATHFINDER, Operation::UPDATE, R::PathFromAllShops},
+        {{ScreenId::LANGUAGE}, Event::LANGUAGE_SELECTED, {}, {}, R::Handler},
+        {{ScreenId::GIFT_HOME}, Event::WISHLIST, ScreenId::WISH_LIST, {}, R::None},
+        {{ScreenId::GIFT_HOME}, Event::GIFTLIST, ScreenId::GIFT_LIST, {}, R::None},
+        {{ScreenId::GIFT_LIST}, Event::VIEW, ScreenId::GIFT_LIST_DETAIL, Operation::UPDATE, R::UpdateWhenPresent},
     };
     return table;
 }
@@ -114,31 +110,31 @@ const QList<Main::BackAction> &Main::backActions()
 {
     using B = BackAction;
     static const QList<BackAction> table = {
-        {{QStringLiteral("shopsCategories"), QStringLiteral("restaurantsCategories"), QStringLiteral("news"),
-          QStringLiteral("parking1"), QStringLiteral("parking"), QStringLiteral("map"),
-          QStringLiteral("photogallery"), QStringLiteral("info"), QStringLiteral("directions"),
-          QStringLiteral("contacts"), QStringLiteral("newsletter"), QStringLiteral("card"),
-          QStringLiteral("ticket1"), QStringLiteral("home"), QStringLiteral("language"),
-          QStringLiteral("searchShops"), QStringLiteral("searchRestaurants"), QStringLiteral("giftHome")},
+        {{ScreenId::SHOPS_CATEGORIES, ScreenId::RESTAURANTS_CATEGORIES, ScreenId::NEWS,
+          ScreenId::PARKING1, ScreenId::PARKING, ScreenId::MAP,
+          ScreenId::PHOTOGALLERY, ScreenId::INFO, ScreenId::DIRECTIONS,
+          ScreenId::CONTACTS, ScreenId::NEWSLETTER, ScreenId::CARD,
+          ScreenId::TICKET1, ScreenId::HOME, ScreenId::LANGUAGE,
+          ScreenId::SEARCH_SHOPS, ScreenId::SEARCH_RESTAURANTS, ScreenId::GIFT_HOME},
          B::AsMenu},
-        {{QStringLiteral("shops")}, B::Show, QStringLiteral("shopsCategories")},
-        {{QStringLiteral("restaurants")}, B::Show, QStringLiteral("restaurantsCategories")},
-        {{QStringLiteral("shopDetail"), QStringLiteral("restaurantDetail")}, B::DetailReturn},
-        {{QStringLiteral("newsDetail")}, B::Show, QStringLiteral("news")},
-        {{QStringLiteral("parking2")}, B::Show, QStringLiteral("parking1")},
-        {{QStringLiteral("parking3")}, B::Show, QStringLiteral("parking2")},
-        {FLOORS, B::Show, QStringLiteral("map"), true},
-        {{QStringLiteral("photoDetail")}, B::Show, QStringLiteral("photogallery")},
-        {{QStringLiteral("pathfinder")}, B::LastScreen},
-        {{QStringLiteral("pathShopCategories")}, B::Show, QStringLiteral("pathfinder")},
-        {{QStringLiteral("pathShop")}, B::Show, QStringLiteral("pathShopCategories")},
-        {{QStringLiteral("itemDetail")}, B::ItemDetailReturn},
-        {{QStringLiteral("ticket2"), QStringLiteral("ticket")}, B::Show, QStringLiteral("ticket1")},
-        {{QStringLiteral("ticketDetail")}, B::Show, QStringLiteral("ticket2")},
-        {{QStringLiteral("allCategories")}, B::Show, QStringLiteral("map")},
-        {{QStringLiteral("allShops")}, B::Show, QStringLiteral("allCategories")},
-        {{QStringLiteral("wishList"), QStringLiteral("giftList")}, B::Show, QStringLiteral("giftHome")},
-        {{QStringLiteral("giftListDetail")}, B::Show, QStringLiteral("giftList")},
+        {{ScreenId::SHOPS}, B::Show, ScreenId::SHOPS_CATEGORIES},
+        {{ScreenId::RESTAURANTS}, B::Show, ScreenId::RESTAURANTS_CATEGORIES},
+        {{ScreenId::SHOP_DETAIL, ScreenId::RESTAURANT_DETAIL}, B::DetailReturn},
+        {{ScreenId::NEWS_DETAIL}, B::Show, ScreenId::NEWS},
+        {{ScreenId::PARKING2}, B::Show, ScreenId::PARKING1},
+        {{ScreenId::PARKING3}, B::Show, ScreenId::PARKING2},
+        {FLOORS, B::Show, ScreenId::MAP, true},
+        {{ScreenId::PHOTO_DETAIL}, B::Show, ScreenId::PHOTOGALLERY},
+        {{ScreenId::PATHFINDER}, B::LastScreen},
+        {{ScreenId::PATH_SHOP_CATEGORIES}, B::Show, ScreenId::PATHFINDER},
+        {{ScreenId::PATH_SHOP}, B::Show, ScreenId::PATH_SHOP_CATEGORIES},
+        {{ScreenId::ITEM_DETAIL}, B::ItemDetailReturn},
+        {{ScreenId::TICKET2, ScreenId::TICKET}, B::Show, ScreenId::TICKET1},
+        {{ScreenId::TICKET_DETAIL}, B::Show, ScreenId::TICKET2},
+        {{ScreenId::ALL_CATEGORIES}, B::Show, ScreenId::MAP},
+        {{ScreenId::ALL_SHOPS}, B::Show, ScreenId::ALL_CATEGORIES},
+        {{ScreenId::WISH_LIST, ScreenId::GIFT_LIST}, B::Show, ScreenId::GIFT_HOME},
+        {{ScreenId::GIFT_LIST_DETAIL}, B::Show, ScreenId::GIFT_LIST},
         {{MENU}, B::Quit},
     };
     return table;
@@ -154,7 +150,7 @@ void Main::start()
     // The language screen extends over the header until a language is chosen.
     m_headerInFront = !firstStart;
     emit headerInFrontChanged();
-    show(firstStart ? QStringLiteral("language") : QStringLiteral("home"));
+    show(firstStart ? ScreenId::LANGUAGE : ScreenId::HOME);
 }
 
 void Main::show(const QString &id, const QString &operation, const QVariantList &args)
@@ -189,7 +185,7 @@ void Main::setButtonsVisible(bool visible)
 void Main::resetFloorIfActive()
 {
     if (FLOORS.contains(m_active))
-        emit callRequested(m_active, QStringLiteral("reset"), {});
+        emit callRequested(m_active, Operation::RESET, {});
 }
 
 void Main::menuButton()
@@ -278,7 +274,7 @@ int Main::deviceKeyCode(int qtKey)
 void Main::languageChange(const QString &language)
 {
     SessionManager::instance()->setSessionLanguage(language);
-    emit callRequested(MENU, QStringLiteral("reset"), {});
+    emit callRequested(MENU, Operation::RESET, {});
 }
 
 void Main::raise(const QString &fromScreen, const QString &event, const QVariant &payload)
@@ -304,14 +300,14 @@ void Main::raise(const QString &fromScreen, const QString &event, const QVariant
             m_lastScreen = m_active;
             show(r.target, r.operation,
                  {withoutSpaces(payloadText(payload)),
-                  fromScreen == QLatin1String("restaurantDetail") ? QStringLiteral("restaurant")
+                  fromScreen == ScreenId::RESTAURANT_DETAIL ? QStringLiteral("restaurant")
                                                                   : QStringLiteral("shop")});
             return;
         case Route::PathFromPicker:
             show(r.target, r.operation, {payload});
             return;
         case Route::PathFromAllShops:
-            m_lastScreen = QStringLiteral("allShops");
+            m_lastScreen = ScreenId::ALL_SHOPS;
             show(r.target, r.operation, {field(payload, QStringLiteral("placeholder")), QStringLiteral("shop")});
             return;
         case Route::FloorTap: {
@@ -333,41 +329,41 @@ void Main::raise(const QString &fromScreen, const QString &event, const QVariant
 void Main::handle(const QString &from, const QString &event, const QVariant &payload)
 {
     Q_UNUSED(from)
-    if (event == QLatin1String("listSelected")) {
+    if (event == Event::LIST_SELECTED) {
         menuSelection(payload);
-    } else if (event == QLatin1String("languageSelected")) {
+    } else if (event == Event::LANGUAGE_SELECTED) {
         languageSelected(payloadText(payload));
-    } else if (event == QLatin1String("colorSelected")) {
+    } else if (event == Event::COLOR_SELECTED) {
         const ContentElement zone = ContentElement::fromVariant(payload);
         m_parking.setColorFrom(zone);
-        show(QStringLiteral("parking2"), QStringLiteral("update"), {QVariant(zone.children(QStringLiteral("posto")))});
-    } else if (event == QLatin1String("numberSelected")) {
+        show(ScreenId::PARKING2, Operation::UPDATE, {QVariant(zone.children(QStringLiteral("posto")))});
+    } else if (event == Event::NUMBER_SELECTED) {
         const ContentElement bay = ContentElement::fromVariant(payload);
         if (m_parking.setBayFrom(bay)) {
-            show(QStringLiteral("parking3"), QStringLiteral("update"),
+            show(ScreenId::PARKING3, Operation::UPDATE,
                  {QVariant(bay.child(QStringLiteral("park")).children(QStringLiteral("sel")))});
         } else {
             m_parking.save();
-            show(QStringLiteral("parking"), QStringLiteral("update"), {m_parking.toVariantMap()});
+            show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
         }
-    } else if (event == QLatin1String("letterSelected")) {
+    } else if (event == Event::LETTER_SELECTED) {
         m_parking.setLetterFrom(ContentElement::fromVariant(payload));
         m_parking.save();
-        show(QStringLiteral("parking"), QStringLiteral("update"), {m_parking.toVariantMap()});
-    } else if (event == QLatin1String("reset")) {
+        show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
+    } else if (event == Event::RESET) {
         ParkingRecord::clearStored();
         m_parking = ParkingRecord();
-        show(QStringLiteral("parking1"));
-    } else if (event == QLatin1String("floorSelected")) {
+        show(ScreenId::PARKING1);
+    } else if (event == Event::FLOOR_SELECTED) {
         const QString id = field(payload, QStringLiteral("id"));
         const QString floor = QStringLiteral("floor") + id;
         show(FLOORS.contains(floor) ? floor : FLOORS.first());
-    } else if (event == QLatin1String("photoSelected")) {
+    } else if (event == Event::PHOTO_SELECTED) {
         bool ok = false;
         const int index = field(payload, QStringLiteral("index")).toInt(&ok);
         // The photo detail screen takes its list from the gallery feed, the list the gallery shows.
-        emit callRequested(QStringLiteral("photoDetail"), QStringLiteral("setCurrentIndex"), {ok ? index : 0});
-        show(QStringLiteral("photoDetail"));
+        emit callRequested(ScreenId::PHOTO_DETAIL, Operation::SET_CURRENT_INDEX, {ok ? index : 0});
+        show(ScreenId::PHOTO_DETAIL);
     }
 }
 
@@ -378,37 +374,23 @@ void Main::menuSelection(const QVariant &payload)
         return;
     setButtonsVisible(true);
     const bool italian = SessionManager::instance()->isItalian();
-    static const QList<QPair<QString, QString>> simple = {
-        {QStringLiteral("Negozi"), QStringLiteral("shopsCategories")},
-        {QStringLiteral("Ristoranti"), QStringLiteral("restaurantsCategories")},
-        {QStringLiteral("News"), QStringLiteral("news")},
-        {QStringLiteral("Mappa"), QStringLiteral("map")},
-        {QStringLiteral("Photogallery"), QStringLiteral("photogallery")},
-        {QStringLiteral("Info"), QStringLiteral("info")},
-        {QStringLiteral("Contacts"), QStringLiteral("contacts")},
-        {QStringLiteral("Directions"), QStringLiteral("directions")},
-        {QStringLiteral("Card"), QStringLiteral("card")},
-        {QStringLiteral("Newsletter"), QStringLiteral("newsletter")},
-    };
-    for (const auto &[item, screen] : simple) {
-        if (item == id) {
-            show(screen);
-            return;
-        }
+    if (const QString screen = MenuEntry::screenOf(id); !screen.isEmpty()) {
+        show(screen);
+        return;
     }
-    if (id == QLatin1String("Parcheggio")) {
+    if (id == MenuEntry::PARKING) {
         if (m_parking.isComplete()) {
             m_parking.save();
-            show(QStringLiteral("parking"), QStringLiteral("update"), {m_parking.toVariantMap()});
+            show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
         } else {
             m_parking = ParkingRecord();
-            show(QStringLiteral("parking1"));
+            show(ScreenId::PARKING1);
         }
         return;
     }
-    if (id == QLatin1String("Gift"))
+    if (id == MenuEntry::GIFT)
         openServerPage(italian ? Paths::SERVER_GIFT_IDEAS_ITA : Paths::SERVER_GIFT_IDEAS_ENG);
-    else if (id == QLatin1String("Magazine"))
+    else if (id == MenuEntry::MAGAZINE)
         openServerPage(italian ? Paths::SERVER_MAGAZINE_ITA : Paths::SERVER_MAGAZINE_ENG);
     // "Ticket", "Gift", "Magazine" and anything unknown leave the menu on screen.
     setButtonsVisible(false);
@@ -424,5 +406,5 @@ void Main::languageSelected(const QString &language)
     SessionManager::instance()->setLanguage(language);
     m_headerInFront = true;
     emit headerInFrontChanged();
-    show(SessionManager::instance()->hasConnection() ? QStringLiteral("home") : MENU);
+    show(SessionManager::instance()->hasConnection() ? ScreenId::HOME : MENU);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Singleton.h"
 #include "parking/ParkingRecord.h"
 
 #include <QList>
@@ -16,7 +17,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcMain)
 // payload. It also owns the back action, the menu button, the device keys, the first screen and
 // the parking record that passes through the parking steps. It never touches a QML item: the
 // navigator listens to showRequested and callRequested.
-class Main : public QObject
+class Main : public QObject, public Singleton<Main>
 {
     Q_OBJECT
     Q_PROPERTY(QString activeScreen READ activeScreen NOTIFY activeScreenChanged)

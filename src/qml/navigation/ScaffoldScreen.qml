@@ -1,8 +1,7 @@
 import QtQuick
 
-// Stands in for a screen whose view is not written yet: it shows the screen's id, and takes the
-// operations Main hands screens so that a payload never reaches an item's built-in method of the
-// same name.
+// Stands in for a screen whose view is not written yet: it shows the screen's id and takes the
+// operations Main hands screens.
 ScreenBase {
     id: scaffold
 

@@ -40,9 +40,8 @@ Item {
     function callOn(item: ScreenBase, operation: string, args: var) {
         if (!item || operation === "")
             return;
-        const f = item[operation];
-        if (typeof f === "function")
-            f.apply(item, args || []);
+        if (ScreenCatalog.declaresOperation(item, operation))
+            item[operation].apply(item, args || []);
         else
             console.warn("screen", item.screenId, "has no operation", operation);
     }

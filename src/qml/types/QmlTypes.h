@@ -19,13 +19,6 @@ T *cppOwned(T *object)
 }
 
 // Main's route table and back logic, seen from QML as "Router" (the drawn root is Main.qml).
-class AppMain
-{
-public:
-    [[nodiscard]] static Main *instance();
-    static void setInstance(Main *main);
-};
-
 struct RouterForeign
 {
     Q_GADGET
@@ -33,7 +26,7 @@ struct RouterForeign
     QML_NAMED_ELEMENT(Router)
     QML_SINGLETON
 public:
-    static Main *create(QQmlEngine *, QJSEngine *) { return cppOwned(AppMain::instance()); }
+    static Main *create(QQmlEngine *, QJSEngine *) { return cppOwned(Main::instance()); }
 };
 
 struct SessionManagerForeign

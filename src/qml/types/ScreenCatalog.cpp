@@ -1,25 +1,13 @@
 #include "ScreenCatalog.h"
 
-#include "QmlTypes.h"
 #include "navigation/ScreenRegistry.h"
 
 #include <QFile>
+#include <QMetaMethod>
+#include <QQuickItem>
 
 namespace {
 const QString MODULE_DIR = QStringLiteral(":/qt/qml/Vendolo/");
-Main *s_main = nullptr;
-}
-
-Main *AppMain::instance()
-{
-    if (!s_main)
-        s_main = new Main();
-    return s_main;
-}
-
-void AppMain::setInstance(Main *main)
-{
-    s_main = main;
 }
 
 QString ScreenCatalog::sourceOf(const QString &type)
@@ -37,4 +25,19 @@ QVariantList ScreenCatalog::screens() const
                                 {QStringLiteral("type"), e.type},
                                 {QStringLiteral("source"), sourceOf(e.type)}});
     return list;
+}
+
+bool ScreenCatalog::declaresOperation(QObject *screen, const QString &operation)
+{
+    if (!screen)
+        return false;
+    const QByteArray name = operation.toUtf8();
+    const QMetaObject *meta = screen->metaObject();
+    for (int i = QQuickItem::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if ((method.methodType() == QMetaMethod::Method || method.methodType() == QMetaMethod::Slot)
+            && method.name() == name)
+            return true;
+    }
+    return false;
 }

@@ -16,4 +16,7 @@ public:
     // [{id, type, source}] for the 42 screens, in registration order.
     Q_INVOKABLE [[nodiscard]] QVariantList screens() const;
     [[nodiscard]] static QString sourceOf(const QString &type);
+    // Whether the screen's own type declares the operation. Main's operations share names with
+    // methods every item has (update() above all), which must never receive a payload.
+    Q_INVOKABLE [[nodiscard]] static bool declaresOperation(QObject *screen, const QString &operation);
 };
