@@ -2,7 +2,7 @@
 
 #include "content/ContentElement.h"
 #include "content/DataManager.h"
-#include "directory/DirectoryRules.h"
+#include "content/ContentRecord.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ QList<ScreenTour::Step> DirectoryTour::stepsTo(const QString &screenId)
     const QList<Step> toShopDetail = toShops + QList<Step>{event("shops", "shopSelected", firstShop)};
     const QList<Step> toPicker = toShopDetail
         + QList<Step>{event("shopDetail", "mapRequest",
-                            [] { return DirectoryRules::field(firstShop(), QStringLiteral("placeholder")); }),
+                            [] { return ContentRecord::field(firstShop(), QStringLiteral("placeholder")); }),
                       event("pathfinder", "pathRequest")};
     const QList<Step> toAllCategories = {menu("Mappa"), event("map", "search")};
 
@@ -86,7 +86,7 @@ QList<ScreenTour::Step> DirectoryTour::stepsTo(const QString &screenId)
         return {menu("Negozi"), menu("Mappa"),
                 {QStringLiteral("map"), QStringLiteral("floorSelected"), QVariantMap{{QStringLiteral("id"), 0}}},
                 event("floor0", "shopSelected", [unit] {
-                    return unit.isEmpty() ? QVariant(DirectoryRules::field(firstShop(), QStringLiteral("placeholder")))
+                    return unit.isEmpty() ? QVariant(ContentRecord::field(firstShop(), QStringLiteral("placeholder")))
                                           : QVariant(unit);
                 })};
     }

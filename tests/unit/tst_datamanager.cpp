@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "content/ContentReader.h"
 #include "content/DataManager.h"
+#include "receipts/ReceiptStore.h"
 #include "storage/KeyValueStore.h"
 #include "app/Network.h"
 #include "session/SessionManager.h"
@@ -488,7 +489,7 @@ private slots:
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(data()->tickets(), QVariantList());
         QJsonObject ticket{{QStringLiteral("description"), QStringLiteral("scarpe")}};
-        KeyValueStore(DataManager::TICKETS_STORE).setValue(DataManager::TICKETS_KEY, QJsonArray{ticket, ticket});
+        KeyValueStore(ReceiptStore::STORE).setValue(ReceiptStore::KEY, QJsonArray{ticket, ticket});
         data()->getTickets();
         QCOMPARE(loaded.count(), 2);
         QCOMPARE(data()->tickets().size(), 2);
