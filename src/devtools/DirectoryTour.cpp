@@ -2,7 +2,7 @@
 
 #include "content/ContentElement.h"
 #include "content/DataManager.h"
-#include "directory/DirectoryRules.h"
+#include "content/ContentRecord.h"
 #include "navigation/Events.h"
 #include "navigation/ScreenIds.h"
 #include "shell/MenuEntry.h"
@@ -63,7 +63,7 @@ QList<ScreenTour::Step> DirectoryTour::stepsTo(const QString &screenId)
     const QList<Step> toShopDetail = toShops + QList<Step>{event(ScreenId::SHOPS, Event::SHOP_SELECTED, firstShop)};
     const QList<Step> toPicker = toShopDetail
         + QList<Step>{event(ScreenId::SHOP_DETAIL, Event::MAP_REQUEST,
-                            [] { return DirectoryRules::field(firstShop(), QStringLiteral("placeholder")); }),
+                            [] { return ContentRecord::field(firstShop(), QStringLiteral("placeholder")); }),
                       event(ScreenId::PATHFINDER, Event::PATH_REQUEST)};
     const QList<Step> toAllCategories = {menu(MenuEntry::MAP), event(ScreenId::MAP, Event::SEARCH)};
 
@@ -88,7 +88,7 @@ QList<ScreenTour::Step> DirectoryTour::stepsTo(const QString &screenId)
         return {menu(MenuEntry::STORES), menu(MenuEntry::MAP),
                 {ScreenId::MAP, Event::FLOOR_SELECTED, QVariantMap{{QStringLiteral("id"), 0}}},
                 event(ScreenId::FLOOR0, Event::SHOP_SELECTED, [unit] {
-                    return unit.isEmpty() ? QVariant(DirectoryRules::field(firstShop(), QStringLiteral("placeholder")))
+                    return unit.isEmpty() ? QVariant(ContentRecord::field(firstShop(), QStringLiteral("placeholder")))
                                           : QVariant(unit);
                 })};
     }

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "content/ContentElement.h"
 #include "content/ContentReader.h"
+#include "content/ContentRecord.h"
 
 #include <QTest>
 
@@ -126,6 +127,40 @@ private slots:
         const auto doc = ContentReader::parse("<!DOCTYPE data><data><text>ok</text></data>");
         QVERIFY(doc);
         QCOMPARE(ContentReader::text(doc->root(), QStringLiteral("text")), QStringLiteral("ok"));
+    }
+
+    // A record reads alike as a content element and as a flat search record.
+    void recordFieldsOfBothForms()
+    {
+        const auto doc = ContentReader::parse("<data><shop id='7' name='Attribute'><name> Child </name>"
+                                              "<placeholder>T 1</placeholder><image>a.jpg</image><image>b.jpg</image>"
+                                              "</shop><shop/></data>");
+        QVERIFY(doc);
+        const QList<QDomElement> shops = ContentReader::children(doc->root(), QStringLiteral("shop"));
+        const QVariant element = QVariant::fromValue(ContentElement(shops[0]));
+        const QVariant bare = QVariant::fromValue(ContentElement(shops[1]));
+        const QVariant record = QVariantMap{{QStringLiteral("name"), QStringLiteral("Child")},
+                                            {QStringLiteral("placeholder"), QStringLiteral("T 1")},
+                                            {QStringLiteral("image"), QVariantList{QStringLiteral("a.jpg")}}};
+        // An attribute of the name comes before the child text.
+        QCOMPARE(ContentRecord::field(element, QStringLiteral("name")), QStringLiteral("Attribute"));
+        QCOMPARE(ContentRecord::field(element, QStringLiteral("placeholder")), QStringLiteral("T 1"));
+        QCOMPARE(ContentRecord::field(record, QStringLiteral("placeholder")), QStringLiteral("T 1"));
+        QCOMPARE(ContentRecord::field(record, QStringLiteral("phone")), QString());
+        QCOMPARE(ContentRecord::field(bare, QStringLiteral("name")), QString());
+
+        QCOMPARE(ContentRecord::firstImage(element), QStringLiteral("a.jpg"));
+        QCOMPARE(ContentRecord::firstImage(record), QStringLiteral("a.jpg"));
+        QCOMPARE(ContentRecord::firstImage(bare), QString());
+        QCOMPARE(ContentRecord::firstImage(QVariantMap{{QStringLiteral("image"), QVariantList()}}), QString());
+        QCOMPARE(ContentRecord::firstImage(QVariantMap{{QStringLiteral("image"), QStringLiteral("c.jpg")}}),
+                 QStringLiteral("c.jpg"));
+
+        QVERIFY(ContentRecord::isPresent(element));
+        QVERIFY(ContentRecord::isPresent(record));
+        QVERIFY(!ContentRecord::isPresent(QVariant::fromValue(ContentElement())));
+        QVERIFY(!ContentRecord::isPresent(QVariant()));
+        QVERIFY(!ContentRecord::isPresent(QVariant::fromValue(nullptr)));
     }
 };
 

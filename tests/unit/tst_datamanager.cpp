@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "content/ContentReader.h"
 #include "content/DataManager.h"
+#include "directory/DirectoryFeed.h"
+#include "receipts/ReceiptStore.h"
 #include "storage/KeyValueStore.h"
 #include "app/Network.h"
 #include "session/SessionManager.h"
@@ -12,7 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QNetworkAccessManager>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -172,6 +177,50 @@ private slots:
         QCOMPARE(ids(data()->restaurantsSearch()), (QStringList{QStringLiteral("31"), QStringLiteral("30")}));
         // Search lists write no copy.
         QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
+    }
+
+    void everyFeedOfTheTableLoadsAndRelaysByName()
+    {
+        goOnline();
+        QSet<QString> names;
+        QSet<int> events;
+        for (qsizetype i = 0; i < DataManager::feeds().size(); ++i) {
+            const DataManager::FeedKind &kind = DataManager::feeds()[i];
+            // A feed is found by its row's position and its name, each its own.
+            QCOMPARE(qsizetype(kind.feed), i);
+            QVERIFY(!names.contains(kind.name));
+            names.insert(kind.name);
+            QCOMPARE(DataManager::feedNamed(kind.name), &kind);
+            // Each feed raises its own event, the one its property of the same name announces.
+            const QMetaMethod signal = QMetaMethod::fromSignal(kind.event);
+            QVERIFY(!events.contains(signal.methodIndex()));
+            events.insert(signal.methodIndex());
+            const int property = DataManager::staticMetaObject.indexOfProperty(kind.name.toLatin1().constData());
+            if (property >= 0)
+                QCOMPARE(DataManager::staticMetaObject.property(property).notifySignal(), signal);
+
+            DirectoryFeed feed;
+            feed.setKind(kind.name);
+            QSignalSpy event(data(), kind.event);
+            QSignalSpy relayed(&feed, &DirectoryFeed::loaded);
+            feed.request();
+            QVERIFY2(event.wait(), qPrintable(kind.name));
+            QCOMPARE(event.count(), 1);
+            QCOMPARE(relayed.count(), 1);
+            QVERIFY2(!feed.records().isEmpty(), qPrintable(kind.name));
+            QCOMPARE(feed.records(), data()->results(kind.feed));
+            if (property >= 0)
+                QCOMPARE(data()->property(kind.name.toLatin1().constData()).toList(), feed.records());
+            // Each document whose row asks for a stored copy leaves one.
+            for (const DocumentKind &document : kind.documents) {
+                if (document.copy != DocumentKind::Copy::None)
+                    QVERIFY2(QFile::exists(cachePath(QStringLiteral("ita"), document.copyFile)), qPrintable(kind.name));
+            }
+        }
+        QCOMPARE(qsizetype(DataManager::Feed::Count), DataManager::feeds().size());
+        QCOMPARE(DataManager::feedNamed(QStringLiteral("nothing")), nullptr);
+        QCOMPARE(data()->contacts()[0].text(), QStringLiteral("Server ita contacts"));
+        QCOMPARE(data()->directions()[0].text(), QStringLiteral("Server ita directions"));
     }
 
     void recordOfAnElementMatchesTheSearchRecord()
@@ -488,7 +537,7 @@ private slots:
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(data()->tickets(), QVariantList());
         QJsonObject ticket{{QStringLiteral("description"), QStringLiteral("scarpe")}};
-        KeyValueStore(DataManager::TICKETS_STORE).setValue(DataManager::TICKETS_KEY, QJsonArray{ticket, ticket});
+        KeyValueStore(ReceiptStore::STORE).setValue(ReceiptStore::KEY, QJsonArray{ticket, ticket});
         data()->getTickets();
         QCOMPARE(loaded.count(), 2);
         QCOMPARE(data()->tickets().size(), 2);

@@ -3,6 +3,7 @@
 #include "content/ContentElement.h"
 #include "app/Settings.h"
 #include "directory/DirectoryListModel.h"
+#include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 #include "directory/StoreDetail.h"
 
@@ -130,7 +131,7 @@ private slots:
         QSignalSpy counts(&model, &DirectoryListModel::countChanged);
         model.filter(QStringLiteral("&"));
         QCOMPARE(model.count(), 1);
-        QCOMPARE(DirectoryRules::field(model.recordAt(0), QStringLiteral("placeholder")), QStringLiteral(" T104 "));
+        QCOMPARE(ContentRecord::field(model.recordAt(0), QStringLiteral("placeholder")), QStringLiteral(" T104 "));
         model.filter(QStringLiteral("O"));
         QCOMPARE(model.count(), 2); // in the list's order
         QCOMPARE(model.labelAt(0), QString::fromUtf8("CAFFÈ & CO"));

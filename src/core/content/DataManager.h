@@ -2,20 +2,18 @@
 
 #include <QDomElement>
 #include <QList>
-#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
+#include <array>
 
 #include "content/ContentElement.h"
-
-Q_DECLARE_LOGGING_CATEGORY(lcData)
-
-struct ContentDocument;
+#include "content/DocumentFeed.h"
+#include "content/DocumentKind.h"
+#include "content/StartupLink.h"
 
 // The one place where content documents are fetched, parsed and kept. A screen listens for a
 // completion signal, calls a get operation and reads the matching result when the signal comes.
@@ -43,15 +41,38 @@ class DataManager : public QObject
     Q_PROPERTY(ContentElement currentShop READ currentShopElement NOTIFY shopFound)
 public:
     // A request that has not finished after this long has failed.
-    static constexpr int REQUEST_TIMEOUT_MS = 20000;
-    static inline const QString TICKETS_STORE = QStringLiteral("tickets");
-    static inline const QString TICKETS_KEY = QStringLiteral("tickets");
+    static constexpr int REQUEST_TIMEOUT_MS = DocumentFeed::REQUEST_TIMEOUT_MS;
 
-    using UrlOpener = std::function<void(const QUrl &)>;
+    using UrlOpener = StartupLink::UrlOpener;
 
     [[nodiscard]] static DataManager *instance();
     // Test-only: drops the instance (and with it every result and pending handler).
     static void resetInstance();
+
+    // The feeds, one per kind of result.
+    enum class Feed { Shops, Restaurants, SearchShops, SearchRestaurants, All, News, Photos, Info, Contacts,
+                      Directions, Video, Park, GiftLists, Count };
+    // What a feed keeps of its documents' selected elements.
+    enum class Yield {
+        Elements,      // the elements themselves
+        SearchRecords, // the search records of their children named yieldName
+        Positions,     // the elements, each given its position as its only index
+        Link,          // the elements, and the first one's attribute named yieldName
+    };
+    using Event = void (DataManager::*)();
+    // One row of the table that configures every feed.
+    struct FeedKind
+    {
+        Feed feed;
+        QString name;                  // the name a screen chooses the feed by
+        QList<DocumentKind> documents; // read one after the other, their selections joined
+        Yield yield;
+        QString yieldName;             // the record element (SearchRecords) or the attribute (Link)
+        Event event;                   // raised when a load has completed
+    };
+    [[nodiscard]] static const QList<FeedKind> &feeds();
+    // The row of that name, or nullptr.
+    [[nodiscard]] static const FeedKind *feedNamed(const QString &name);
 
     Q_INVOKABLE void getShops();
     Q_INVOKABLE void getSearchShops();
@@ -67,6 +88,10 @@ public:
     Q_INVOKABLE void getPark();
     Q_INVOKABLE void getGiftLists();
     Q_INVOKABLE void getTickets();
+    // Starts a load of a feed; its event follows when it completes.
+    void request(Feed feed);
+    // A feed's result as QML reads it: its elements as ContentElement values, or its search records.
+    [[nodiscard]] QVariantList results(Feed feed) const;
     // The first store, else restaurant, whose location code equals placeholder (spaces ignored);
     // raises shopFound, at once when the combined directory is loaded, else once it is.
     Q_INVOKABLE void findShop(const QString &placeholder);
@@ -76,39 +101,38 @@ public:
     // The seam through which the start-up link is opened (the system browser by default).
     void setUrlOpener(UrlOpener opener);
     // Tests shorten the request time-out.
-    void setRequestTimeout(int ms) { m_timeoutMs = ms; }
+    void setRequestTimeout(int ms) { m_documents.setTimeout(ms); }
 
     // A search record (the flattened store or restaurant) of an element, or the record itself.
     Q_INVOKABLE [[nodiscard]] static QVariantMap record(const QVariant &elementOrRecord);
-    [[nodiscard]] static QVariantMap searchRecord(const QDomElement &element);
 
-    [[nodiscard]] const QList<QDomElement> &shops() const { return m_shops; }
-    [[nodiscard]] const QList<QDomElement> &restaurants() const { return m_restaurants; }
-    [[nodiscard]] const QList<QDomElement> &all() const { return m_all; }
-    [[nodiscard]] const QList<QDomElement> &news() const { return m_news; }
-    [[nodiscard]] const QList<QDomElement> &photos() const { return m_photos; }
-    [[nodiscard]] const QList<QDomElement> &info() const { return m_info; }
-    [[nodiscard]] const QList<QDomElement> &contacts() const { return m_contacts; }
-    [[nodiscard]] const QList<QDomElement> &directions() const { return m_directions; }
-    [[nodiscard]] const QList<QDomElement> &park() const { return m_park; }
-    [[nodiscard]] const QList<QDomElement> &giftLists() const { return m_giftLists; }
-    [[nodiscard]] QVariantList shopsSearch() const { return m_shopsSearch; }
-    [[nodiscard]] QVariantList restaurantsSearch() const { return m_restaurantsSearch; }
+    [[nodiscard]] const QList<QDomElement> &shops() const { return list(Feed::Shops); }
+    [[nodiscard]] const QList<QDomElement> &restaurants() const { return list(Feed::Restaurants); }
+    [[nodiscard]] const QList<QDomElement> &all() const { return list(Feed::All); }
+    [[nodiscard]] const QList<QDomElement> &news() const { return list(Feed::News); }
+    [[nodiscard]] const QList<QDomElement> &photos() const { return list(Feed::Photos); }
+    [[nodiscard]] const QList<QDomElement> &info() const { return list(Feed::Info); }
+    [[nodiscard]] const QList<QDomElement> &contacts() const { return list(Feed::Contacts); }
+    [[nodiscard]] const QList<QDomElement> &directions() const { return list(Feed::Directions); }
+    [[nodiscard]] const QList<QDomElement> &park() const { return list(Feed::Park); }
+    [[nodiscard]] const QList<QDomElement> &giftLists() const { return list(Feed::GiftLists); }
+    [[nodiscard]] QVariantList shopsSearch() const { return m_records[at(Feed::SearchShops)]; }
+    [[nodiscard]] QVariantList restaurantsSearch() const { return m_records[at(Feed::SearchRestaurants)]; }
     [[nodiscard]] QVariantList tickets() const { return m_tickets; }
     [[nodiscard]] QString videoURL() const { return m_videoURL; }
     [[nodiscard]] QDomElement currentShop() const { return m_currentShop; }
 
     // The same results as QML reads them: lists of ContentElement.
-    [[nodiscard]] QVariantList shopsList() const { return elements(m_shops); }
-    [[nodiscard]] QVariantList restaurantsList() const { return elements(m_restaurants); }
-    [[nodiscard]] QVariantList allList() const { return elements(m_all); }
-    [[nodiscard]] QVariantList newsList() const { return elements(m_news); }
-    [[nodiscard]] QVariantList photosList() const { return elements(m_photos); }
-    [[nodiscard]] QVariantList infoList() const { return elements(m_info); }
-    [[nodiscard]] QVariantList contactsList() const { return elements(m_contacts); }
-    [[nodiscard]] QVariantList directionsList() const { return elements(m_directions); }
-    [[nodiscard]] QVariantList parkList() const { return elements(m_park); }
-    [[nodiscard]] QVariantList giftListsList() const { return elements(m_giftLists); }
+    [[nodiscard]] QVariantList shopsList() const { return elements(list(Feed::Shops)); }
+    [[nodiscard]] QVariantList restaurantsList() const { return elements(list(Feed::Restaurants)); }
+    [[nodiscard]] QVariantList allList() const { return elements(list(Feed::All)); }
+    [[nodiscard]] QVariantList newsList() const { return elements(list(Feed::News)); }
+    [[nodiscard]] QVariantList photosList() const { return elements(list(Feed::Photos)); }
+    [[nodiscard]] QVariantList infoList() const { return elements(list(Feed::Info)); }
+    [[nodiscard]] QVariantList contactsList() const { return elements(list(Feed::Contacts)); }
+    [[nodiscard]] QVariantList directionsList() const { return elements(list(Feed::Directions)); }
+    [[nodiscard]] QVariantList parkList() const { return elements(list(Feed::Park)); }
+    [[nodiscard]] QVariantList giftListsList() const { return elements(list(Feed::GiftLists)); }
     [[nodiscard]] ContentElement currentShopElement() const { return ContentElement(m_currentShop); }
 
 signals:
@@ -129,49 +153,22 @@ signals:
     void shopFound();
 
 private:
-    using DocumentHandler = std::function<void(const ContentDocument &document, const QByteArray &bytes)>;
-    using ListField = QList<QDomElement> DataManager::*;
-    using Event = void (DataManager::*)();
+    static constexpr std::size_t FEED_COUNT = std::size_t(Feed::Count);
 
     DataManager();
 
+    [[nodiscard]] static constexpr std::size_t at(Feed feed) { return std::size_t(feed); }
+    [[nodiscard]] const QList<QDomElement> &list(Feed feed) const { return m_elements[at(feed)]; }
     [[nodiscard]] static QVariantList elements(const QList<QDomElement> &list);
-    [[nodiscard]] static QVariantList searchRecords(const QList<QDomElement> &categories, const QString &recordName);
-
-    // Where a per-language document comes from now: the server while online, else the package.
-    struct Request
-    {
-        QUrl url;
-        QString folder; // language folder at the moment of the request
-        bool online = false;
-    };
-    [[nodiscard]] static Request request(const QString &file);
-    // Loads a URL (server or local file) and hands a well-formed document to the handler, once.
-    void load(const QUrl &url, DocumentHandler handler);
-    static void rebasePackaged(const QUrl &url, QByteArray &bytes);
-    // A per-language document into a list field, then its event and its cache copy.
-    void loadList(const QString &file, const QString &cacheFile, const QString &childName, ListField field, Event event);
+    // Keeps a completed load as the row says; false when it yields nothing to announce.
+    bool keep(const FeedKind &kind, const QList<QDomElement> &selected);
     void search(const QString &code);
-    void openVideoUrl();
-    static void cache(const QString &folder, const QString &file, const ContentDocument &document, const QByteArray &bytes);
 
-    QList<QDomElement> m_shops;
-    QList<QDomElement> m_restaurants;
-    QList<QDomElement> m_all;
-    QList<QDomElement> m_news;
-    QList<QDomElement> m_photos;
-    QList<QDomElement> m_info;
-    QList<QDomElement> m_contacts;
-    QList<QDomElement> m_directions;
-    QList<QDomElement> m_park;
-    QList<QDomElement> m_giftLists;
-    QVariantList m_shopsSearch;
-    QVariantList m_restaurantsSearch;
+    DocumentFeed m_documents;
+    std::array<QList<QDomElement>, FEED_COUNT> m_elements;
+    std::array<QVariantList, FEED_COUNT> m_records;
     QVariantList m_tickets;
     QString m_videoURL;
     QDomElement m_currentShop;
-
-    int m_timeoutMs = REQUEST_TIMEOUT_MS;
-    bool m_startupLinkRequested = false;
-    UrlOpener m_opener;
+    StartupLink m_startupLink;
 };

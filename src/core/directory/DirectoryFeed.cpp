@@ -2,29 +2,16 @@
 
 #include "content/DataManager.h"
 
-namespace {
-const QString SHOPS = QStringLiteral("shops");
-const QString RESTAURANTS = QStringLiteral("restaurants");
-const QString SEARCH_SHOPS = QStringLiteral("searchShops");
-const QString SEARCH_RESTAURANTS = QStringLiteral("searchRestaurants");
-const QString ALL = QStringLiteral("all");
-} // namespace
-
 DirectoryFeed::DirectoryFeed(QObject *parent)
     : QObject(parent)
 {
     DataManager *data = DataManager::instance();
-    const auto relay = [this](const QString &kind) {
-        return [this, kind] {
-            if (m_kind == kind)
+    for (const DataManager::FeedKind &feed : DataManager::feeds()) {
+        connect(data, feed.event, this, [this, &feed] {
+            if (m_kind == feed.name)
                 emit loaded();
-        };
-    };
-    connect(data, &DataManager::shopsLoaded, this, relay(SHOPS));
-    connect(data, &DataManager::restaurantsLoaded, this, relay(RESTAURANTS));
-    connect(data, &DataManager::searchShopsLoaded, this, relay(SEARCH_SHOPS));
-    connect(data, &DataManager::searchRestaurantsLoaded, this, relay(SEARCH_RESTAURANTS));
-    connect(data, &DataManager::allLoaded, this, relay(ALL));
+        });
+    }
     connect(data, &DataManager::shopFound, this, [this, data] {
         // Every answer to one of our lookups, in order: the last lookup's answer comes last.
         if (m_lookups == 0)
@@ -45,33 +32,14 @@ void DirectoryFeed::setKind(const QString &kind)
 
 QVariantList DirectoryFeed::records() const
 {
-    const DataManager *data = DataManager::instance();
-    if (m_kind == SHOPS)
-        return data->shopsList();
-    if (m_kind == RESTAURANTS)
-        return data->restaurantsList();
-    if (m_kind == SEARCH_SHOPS)
-        return data->shopsSearch();
-    if (m_kind == SEARCH_RESTAURANTS)
-        return data->restaurantsSearch();
-    if (m_kind == ALL)
-        return data->allList();
-    return {};
+    const DataManager::FeedKind *feed = DataManager::feedNamed(m_kind);
+    return feed ? DataManager::instance()->results(feed->feed) : QVariantList();
 }
 
 void DirectoryFeed::request()
 {
-    DataManager *data = DataManager::instance();
-    if (m_kind == SHOPS)
-        data->getShops();
-    else if (m_kind == RESTAURANTS)
-        data->getRestaurants();
-    else if (m_kind == SEARCH_SHOPS)
-        data->getSearchShops();
-    else if (m_kind == SEARCH_RESTAURANTS)
-        data->getSearchRestaurants();
-    else if (m_kind == ALL)
-        data->getAll();
+    if (const DataManager::FeedKind *feed = DataManager::feedNamed(m_kind))
+        DataManager::instance()->request(feed->feed);
     else
         qWarning("DirectoryFeed: no feed of kind %s", qPrintable(m_kind));
 }

@@ -5,9 +5,9 @@
 #include <QVariant>
 #include <QVariantList>
 
-// One of the content feeds a directory screen reads, chosen by kind, so that twin screens differ
-// only by a parameter: "shops", "restaurants", "searchShops", "searchRestaurants" or "all". It
-// asks DataManager, and reports each completion of its kind, whoever asked for it.
+// One of the content feeds a directory screen reads, chosen by its name in DataManager's table of
+// feeds, so that twin screens differ only by a parameter: "shops", "restaurants", "searchShops",
+// "searchRestaurants" or "all". It reports each completion of its feed, whoever asked for it.
 class DirectoryFeed : public QObject
 {
     Q_OBJECT

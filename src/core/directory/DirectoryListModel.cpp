@@ -1,5 +1,6 @@
 #include "directory/DirectoryListModel.h"
 
+#include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 
 #include <numeric>
@@ -79,7 +80,7 @@ void DirectoryListModel::insertShown(QList<int> rows)
 
 QString DirectoryListModel::nameOf(const QVariant &record) const
 {
-    return DirectoryRules::field(record, m_nameField);
+    return ContentRecord::field(record, m_nameField);
 }
 
 QVariant DirectoryListModel::recordAt(int row) const

@@ -2,8 +2,6 @@
 
 #include "content/ContentElement.h"
 
-#include <QVariantMap>
-
 namespace DirectoryRules {
 
 QString rowLabel(const QString &name, bool replaceReference)
@@ -61,27 +59,6 @@ QString floorName(int floor, const QString &language)
 QString floorLabel(const QString &placeholder, const QString &language)
 {
     return floorName(floorOfCode(placeholder), language);
-}
-
-QString field(const QVariant &record, const QString &name)
-{
-    if (record.metaType() == QMetaType::fromType<ContentElement>()) {
-        const ContentElement e = record.value<ContentElement>();
-        return e.hasAttribute(name) ? e.attribute(name) : e.text(name);
-    }
-    return record.toMap().value(name).toString();
-}
-
-QString firstImage(const QVariant &record)
-{
-    if (record.metaType() == QMetaType::fromType<ContentElement>())
-        return record.value<ContentElement>().text(QStringLiteral("image"));
-    const QVariant images = record.toMap().value(QStringLiteral("image"));
-    if (images.canConvert<QVariantList>() && images.metaType() != QMetaType::fromType<QString>()) {
-        const QVariantList list = images.toList();
-        return list.isEmpty() ? QString() : list.first().toString();
-    }
-    return images.toString();
 }
 
 QVariantList pickerRows(const QVariant &category)

@@ -7,7 +7,7 @@
 
 // The rules the directory screens show to the visitor: how a row is labelled, how the name filter
 // of the search lists matches, the floor label of a location code and the code a map request
-// carries. Records are either directory elements (ContentElement) or the flat search records.
+// carries.
 namespace DirectoryRules {
 
 // The character reference some directory names hold as literal text.
@@ -34,13 +34,6 @@ inline const QString UNKNOWN = QStringLiteral("UNKNOWN");
 
 // The floor label of a detail screen: the floor name of the code's first letter.
 [[nodiscard]] QString floorLabel(const QString &placeholder, const QString &language);
-
-// A field of a record, either a directory element (child text, or the attribute when the
-// element has one of that name) or a search record (map entry).
-[[nodiscard]] QString field(const QVariant &record, const QString &name);
-
-// The text of the record's first picture, empty when it has none.
-[[nodiscard]] QString firstImage(const QVariant &record);
 
 // The rows of a picker's category: its stores, followed by its restaurants.
 [[nodiscard]] QVariantList pickerRows(const QVariant &category);

@@ -1,5 +1,6 @@
 #include "directory/DirectoryTexts.h"
 
+#include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 #include "content/ContentElement.h"
 
@@ -27,7 +28,7 @@ QVariantList DirectoryTexts::recordsOf(const QVariant &category, const QString &
 
 QString DirectoryTexts::categoryTitle(const QVariant &category)
 {
-    return DirectoryRules::field(category, QStringLiteral("name"))
+    return ContentRecord::field(category, QStringLiteral("name"))
         .replace(DirectoryRules::AMP_REFERENCE, QStringLiteral("&"))
         .toUpper();
 }

@@ -1,10 +1,11 @@
 #include "directory/StoreDetail.h"
 
+#include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
-#include "content/ContentElement.h"
 #include "content/ImageRule.h"
 
 using namespace DirectoryRules;
+using ContentRecord::field;
 
 namespace {
 // A row shown as plain text: the directory's literal "&#038;" would reach the visitor as those six
@@ -25,19 +26,17 @@ void StoreDetail::show(const QVariant &record, const QString &language, bool onl
     m_website = plainRow(record, QStringLiteral("website"));
     m_description = field(record, QStringLiteral("description"));
     m_logoSource = pictureSourceOf(field(record, QStringLiteral("logo")), online);
-    m_pictureSource = pictureSourceOf(firstImage(record), online);
+    m_pictureSource = pictureSourceOf(ContentRecord::firstImage(record), online);
     emit changed();
 }
 
 void StoreDetail::showFound(const QVariant &record, const QString &unitCode, const QString &language,
                             bool online)
 {
-    const bool none = !record.isValid() || record.isNull()
-        || (record.metaType() == QMetaType::fromType<ContentElement>() && record.value<ContentElement>().isNull());
-    if (none)
-        showNextOpening(unitCode, language);
-    else
+    if (ContentRecord::isPresent(record))
         show(record, language, online);
+    else
+        showNextOpening(unitCode, language);
 }
 
 void StoreDetail::showNextOpening(const QString &unitCode, const QString &language)
