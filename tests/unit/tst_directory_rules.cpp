@@ -5,6 +5,7 @@
 #include "directory/DirectoryListModel.h"
 #include "directory/DirectoryRules.h"
 #include "directory/StoreDetail.h"
+#include "site/LocationCode.h"
 
 #include <QAbstractItemModelTester>
 #include <QDomDocument>
@@ -99,7 +100,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, ita);
         QFETCH(QString, eng);
-        QCOMPARE(DirectoryRules::codeWithoutBlanks(placeholder), code);
+        QCOMPARE(LocationCode::withoutBlanks(placeholder), code);
         QCOMPARE(DirectoryRules::floorLabel(placeholder, QStringLiteral("ita")), ita);
         QCOMPARE(DirectoryRules::floorLabel(placeholder, QStringLiteral("eng")), eng);
     }

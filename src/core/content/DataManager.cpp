@@ -7,6 +7,7 @@
 #include "app/Paths.h"
 #include "session/SessionManager.h"
 #include "app/Settings.h"
+#include "site/LocationCode.h"
 
 #include <QFileInfo>
 
@@ -39,8 +40,7 @@ const QStringList RECORD_TEXTS = {
 
 QString withoutSpaces(QString text)
 {
-    text.remove(QLatin1Char(' '));
-    return text;
+    return LocationCode::withoutBlanks(text);
 }
 
 } // namespace

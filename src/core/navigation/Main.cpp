@@ -5,6 +5,7 @@
 #include "app/Paths.h"
 #include "session/SessionManager.h"
 #include "app/Settings.h"
+#include "site/LocationCode.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -39,11 +40,6 @@ QString field(const QVariant &payload, const QString &name)
         return e.hasAttribute(name) ? e.attribute(name) : e.text(name);
     }
     return payload.toMap().value(name).toString();
-}
-
-QString withoutSpaces(QString text)
-{
-    return text.remove(QLatin1Char(' '));
 }
 
 } // namespace
@@ -303,7 +299,7 @@ void Main::raise(const QString &fromScreen, const QString &event, const QVariant
         case Route::MapRequest:
             m_lastScreen = m_active;
             show(r.target, r.operation,
-                 {withoutSpaces(payloadText(payload)),
+                 {LocationCode::withoutBlanks(payloadText(payload)),
                   fromScreen == QLatin1String("restaurantDetail") ? QStringLiteral("restaurant")
                                                                   : QStringLiteral("shop")});
             return;
