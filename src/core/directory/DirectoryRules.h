@@ -6,7 +6,8 @@
 #include <QVariantList>
 
 // The rules the directory screens show to the visitor: how a row is labelled, how the name filter
-// of the search lists matches and the floor label of a location code. Records are either directory elements (ContentElement) or the flat search records.
+// of the search lists matches and the floor label of a location code. Records are either directory
+// elements (ContentElement) or the flat search records.
 namespace DirectoryRules {
 
 // The character reference some directory names hold as literal text.

@@ -27,40 +27,10 @@ void FloorPlanController::setFloor(int floor)
     emit floorChanged();
 }
 
-bool FloorPlanController::planShown() const
-{
-    return m_plan->shown();
-}
-
-QString FloorPlanController::planPicture() const
-{
-    return m_plan->picture();
-}
-
-QSize FloorPlanController::planImageSize() const
-{
-    return m_plan->imageSize();
-}
-
-qreal FloorPlanController::planScale() const
-{
-    return m_plan->scale();
-}
-
-qreal FloorPlanController::planWidth() const
-{
-    return m_plan->width();
-}
-
 void FloorPlanController::setPlanWidth(qreal width)
 {
     if (m_plan->setWidth(width))
         emit planWidthChanged();
-}
-
-int FloorPlanController::settleDelay() const
-{
-    return m_plan->settleDelay();
 }
 
 void FloorPlanController::setSettleDelay(int ms)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/PlanLoader.h"
+
 #include <QLoggingCategory>
 #include <QObject>
 #include <QRectF>
@@ -8,8 +10,6 @@
 #include <QVariantList>
 
 Q_DECLARE_LOGGING_CATEGORY(lcFloorPlan)
-
-class PlanLoader;
 
 // The rules of a floor plan screen, one per floor: its title in the session language, the plan
 // picture, and the invisible tap targets over its units (T1–T111, P1–P86, S1–S26), each a square
@@ -42,14 +42,14 @@ public:
     [[nodiscard]] int floor() const { return m_floor; }
     void setFloor(int floor);
     [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] bool planShown() const;
-    [[nodiscard]] QString planPicture() const;
-    [[nodiscard]] QSize planImageSize() const;
-    [[nodiscard]] qreal planScale() const;
-    [[nodiscard]] qreal planWidth() const;
+    [[nodiscard]] bool planShown() const { return m_plan->shown(); }
+    [[nodiscard]] QString planPicture() const { return m_plan->picture(); }
+    [[nodiscard]] QSize planImageSize() const { return m_plan->imageSize(); }
+    [[nodiscard]] qreal planScale() const { return m_plan->scale(); }
+    [[nodiscard]] qreal planWidth() const { return m_plan->width(); }
     void setPlanWidth(qreal width);
     [[nodiscard]] QVariantList targets() const;
-    [[nodiscard]] int settleDelay() const;
+    [[nodiscard]] int settleDelay() const { return m_plan->settleDelay(); }
     void setSettleDelay(int ms);
 
 signals:

@@ -68,40 +68,10 @@ qreal PathFinderController::restingTop(qreal areaHeight, qreal planHeight, qreal
     return PlanGeometry::restingTop(areaHeight, planHeight, clearTop);
 }
 
-bool PathFinderController::planShown() const
-{
-    return m_plan->shown();
-}
-
-QString PathFinderController::planPicture() const
-{
-    return m_plan->picture();
-}
-
-QSize PathFinderController::planImageSize() const
-{
-    return m_plan->imageSize();
-}
-
-qreal PathFinderController::planScale() const
-{
-    return m_plan->scale();
-}
-
-qreal PathFinderController::planWidth() const
-{
-    return m_plan->width();
-}
-
 void PathFinderController::setPlanWidth(qreal width)
 {
     if (m_plan->setWidth(width))
         emit planWidthChanged();
-}
-
-int PathFinderController::settleDelay() const
-{
-    return m_plan->settleDelay();
 }
 
 void PathFinderController::setSettleDelay(int ms)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/MapMarker.h"
+#include "plan/PlanLoader.h"
 #include "routing/RouteMarkers.h"
 #include "routing/RoutePlanner.h"
 
@@ -14,7 +15,6 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcPathFinder)
 
-class PlanLoader;
 
 // The route screen's controller: it runs the views the RoutePlanner decides (the store alone, a route
 // on one floor, or the two legs through an escalator) on the plan a PlanLoader loads, places the
@@ -85,11 +85,11 @@ public:
     [[nodiscard]] int floor() const { return m_floor; }
     [[nodiscard]] int generation() const { return m_generation; }
     [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] bool planShown() const;
-    [[nodiscard]] QString planPicture() const;
-    [[nodiscard]] QSize planImageSize() const;
-    [[nodiscard]] qreal planScale() const;
-    [[nodiscard]] qreal planWidth() const;
+    [[nodiscard]] bool planShown() const { return m_plan->shown(); }
+    [[nodiscard]] QString planPicture() const { return m_plan->picture(); }
+    [[nodiscard]] QSize planImageSize() const { return m_plan->imageSize(); }
+    [[nodiscard]] qreal planScale() const { return m_plan->scale(); }
+    [[nodiscard]] qreal planWidth() const { return m_plan->width(); }
     void setPlanWidth(qreal width);
     [[nodiscard]] QString description() const { return m_description; }
     [[nodiscard]] QString findLabel() const;
@@ -110,7 +110,7 @@ public:
     [[nodiscard]] QList<QPoint> routeCellList() const { return m_routeCells; }
     [[nodiscard]] QString result() const { return m_result; }
     [[nodiscard]] bool gridReady() const { return m_planner.hasGrid(); }
-    [[nodiscard]] int settleDelay() const;
+    [[nodiscard]] int settleDelay() const { return m_plan->settleDelay(); }
     void setSettleDelay(int ms);
 
 signals:

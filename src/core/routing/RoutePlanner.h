@@ -1,6 +1,5 @@
 #pragma once
 
-#include "routing/RouteTexts.h"
 #include "site/MapSite.h"
 
 #include <QList>
