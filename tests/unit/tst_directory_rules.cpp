@@ -6,6 +6,7 @@
 #include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 #include "directory/StoreDetail.h"
+#include "site/LocationCode.h"
 
 #include <QAbstractItemModelTester>
 #include <QDomDocument>
@@ -100,7 +101,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, ita);
         QFETCH(QString, eng);
-        QCOMPARE(DirectoryRules::codeWithoutBlanks(placeholder), code);
+        QCOMPARE(LocationCode::withoutBlanks(placeholder), code);
         QCOMPARE(DirectoryRules::floorLabel(placeholder, QStringLiteral("ita")), ita);
         QCOMPARE(DirectoryRules::floorLabel(placeholder, QStringLiteral("eng")), eng);
     }

@@ -3,10 +3,12 @@
 #include "TestSupport.h"
 #include "session/SessionManager.h"
 #include "plan/MapPictures.h"
+#include "site/LocationCode.h"
 #include "site/MapSite.h"
 #include "routing/PathFinderController.h"
 #include "plan/PlanGeometry.h"
 #include "plan/RoutePainter.h"
+#include "routing/RoutePlanner.h"
 #include "routing/RouteTexts.h"
 
 #include <QSignalSpy>
@@ -209,6 +211,57 @@ private slots:
         QCOMPARE(c.pixelColor(20, 20).alpha(), 0);
     }
 
+    // The views' mode texts are the screen's: "" for the store alone, "0" one floor, "2" the first
+    // leg, "1" the second; the continue moves only from the first leg to the second.
+    void plannerModes()
+    {
+        using Start = RoutePlanner::Start;
+        QCOMPARE(RoutePlanner::DESTINATION_ONLY, QString());
+        QCOMPARE(RoutePlanner::SAME_FLOOR, QStringLiteral("0"));
+        QCOMPARE(RoutePlanner::FROM_ESCALATOR, QStringLiteral("1"));
+        QCOMPARE(RoutePlanner::TO_ESCALATOR, QStringLiteral("2"));
+
+        RoutePlanner p;
+        p.showDestination(QStringLiteral(" T 12 "));
+        QCOMPARE(p.destination(), QStringLiteral("T12"));
+        QCOMPARE(p.mode(), RoutePlanner::DESTINATION_ONLY);
+        QVERIFY(!p.routeShown());
+        QVERIFY(!p.continueRoute());
+        QCOMPARE(p.chooseStart(QStringLiteral("T12 ")), Start::Unchanged);
+        QCOMPARE(p.mode(), RoutePlanner::DESTINATION_ONLY);
+
+        QCOMPARE(p.chooseStart(QStringLiteral("T 1")), Start::SameFloor);
+        QCOMPARE(p.mode(), RoutePlanner::SAME_FLOOR);
+        QVERIFY(p.routeShown());
+        QVERIFY(p.sameFloorLeg());
+        QVERIFY(!p.continueRoute());
+
+        QCOMPARE(p.chooseStart(QStringLiteral("S15a")), Start::FirstLeg);
+        QCOMPARE(p.mode(), RoutePlanner::TO_ESCALATOR);
+        QCOMPARE(p.originFloor(), 2);
+        QVERIFY(!p.escalator());
+        const auto first = p.firstLeg();
+        QVERIFY(first && p.escalator());
+        QCOMPARE(first->to, p.escalator()->tile);
+        QVERIFY(p.continueRoute());
+        QCOMPARE(p.mode(), RoutePlanner::FROM_ESCALATOR);
+        QVERIFY(p.routeShown());
+        QVERIFY(!p.continueRoute());
+        const auto second = p.secondLeg();
+        QVERIFY(second);
+        QCOMPARE(second->from, p.escalator()->tile);
+        // Without a grid no route is found.
+        QVERIFY(p.solve(*second).cells.isEmpty());
+
+        p.showDestination(QStringLiteral("P34"));
+        QCOMPARE(p.mode(), RoutePlanner::DESTINATION_ONLY);
+        QVERIFY(!p.escalator());
+        // A start with no cell has no leg, and chooses no escalator.
+        QCOMPARE(p.chooseStart(QStringLiteral("X5")), Start::FirstLeg);
+        QVERIFY(!p.firstLeg());
+        QVERIFY(!p.escalator());
+    }
+
     void escalatorChoice_data()
     {
         QTest::addColumn<QString>("origin");
@@ -227,7 +280,7 @@ private slots:
         c->update(destination, QStringLiteral("shop"));
         settle(*c);
         c->findPathFrom(origin);
-        QCOMPARE(c->mode(), PathFinderController::TO_ESCALATOR);
+        QCOMPARE(c->mode(), RoutePlanner::TO_ESCALATOR);
         QTRY_VERIFY(c->goVisible());
         QCOMPARE(c->escalatorKey(), escalator);
         const QPoint cell = escalator == QLatin1String("A") ? QPoint(28, 95) : QPoint(47, 38);
@@ -236,7 +289,7 @@ private slots:
         // The first leg ends at the escalator's cell and is drawn.
         QCOMPARE(c->routeCellList().first(), cell);
         QVERIFY(c->routeVisible());
-        QCOMPARE(c->floor(), MapSite::floorOf(origin));
+        QCOMPARE(c->floor(), LocationCode::floorOf(origin));
     }
 
     void destinationOnlyView()
@@ -273,7 +326,7 @@ private slots:
         // No new view: the route is there before any event is handled.
         QCOMPARE(c->generation(), generation);
         QCOMPARE(c->originPlace(), QStringLiteral("T111"));
-        QCOMPARE(c->mode(), PathFinderController::SAME_FLOOR);
+        QCOMPARE(c->mode(), RoutePlanner::SAME_FLOOR);
         QCOMPARE(c->description(), QStringLiteral("Starting store is on the same floor"));
         QCOMPARE(c->result(), QStringLiteral("solved"));
         QVERIFY(c->routeVisible());
@@ -317,7 +370,7 @@ private slots:
         QSignalSpy resets(c.get(), &PathFinderController::resetRequested);
         c->continueRoute();
         QCOMPARE(resets.count(), 1);
-        QCOMPARE(c->mode(), PathFinderController::FROM_ESCALATOR);
+        QCOMPARE(c->mode(), RoutePlanner::FROM_ESCALATOR);
         QVERIFY(!c->goVisible());
         QCOMPARE(c->description(), QString());
         QCOMPARE(c->title(), QStringLiteral("PRIMO PIANO"));

@@ -2,7 +2,7 @@
 
 #include "content/ContentElement.h"
 #include "content/ContentReader.h"
-#include "directory/DirectoryRules.h"
+#include "site/LocationCode.h"
 
 #include <QSet>
 
@@ -65,11 +65,11 @@ QVariantList searchRecords(const QList<QDomElement> &categories, const QString &
 
 QDomElement find(const QList<QDomElement> &categories, const QString &code)
 {
-    const QString wanted = DirectoryRules::codeWithoutBlanks(code);
+    const QString wanted = LocationCode::withoutBlanks(code);
     for (const QDomElement &category : categories) {
         for (const QString &kind : {QStringLiteral("shop"), QStringLiteral("restaurant")}) {
             for (const QDomElement &e : ContentReader::children(category, kind)) {
-                if (DirectoryRules::codeWithoutBlanks(ContentReader::text(e, QStringLiteral("placeholder"))) == wanted)
+                if (LocationCode::withoutBlanks(ContentReader::text(e, QStringLiteral("placeholder"))) == wanted)
                     return e;
             }
         }

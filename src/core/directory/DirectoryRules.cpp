@@ -1,6 +1,7 @@
 #include "directory/DirectoryRules.h"
 
 #include "content/ContentElement.h"
+#include "site/LocationCode.h"
 
 namespace DirectoryRules {
 
@@ -19,46 +20,9 @@ bool nameMatches(const QString &storedName, const QString &searchText)
     return storedName.toLower().contains(searchText.toLower());
 }
 
-QString codeWithoutBlanks(const QString &placeholder)
-{
-    QString code = placeholder;
-    return code.remove(QLatin1Char(' '));
-}
-
-int floorOfCode(const QString &placeholder)
-{
-    const QString code = codeWithoutBlanks(placeholder);
-    if (code.isEmpty())
-        return -1;
-    switch (code.at(0).unicode()) {
-    case 'T':
-        return 0;
-    case 'P':
-        return 1;
-    case 'S':
-        return 2;
-    default:
-        return -1;
-    }
-}
-
-QString floorName(int floor, const QString &language)
-{
-    switch (floor) {
-    case 0:
-        return choose(language, QStringLiteral("Piano Terra"), QStringLiteral("Ground Floor"));
-    case 1:
-        return choose(language, QStringLiteral("Primo Piano"), QStringLiteral("First Floor"));
-    case 2:
-        return choose(language, QStringLiteral("Secondo Piano"), QStringLiteral("Second Floor"));
-    default:
-        return QString();
-    }
-}
-
 QString floorLabel(const QString &placeholder, const QString &language)
 {
-    return floorName(floorOfCode(placeholder), language);
+    return LocationCode::floorName(LocationCode::floorOf(LocationCode::withoutBlanks(placeholder)), language);
 }
 
 QVariantList pickerRows(const QVariant &category)

@@ -7,7 +7,7 @@
 
 // The rules the directory screens show to the visitor: how a row is labelled, how the name filter
 // of the search lists matches, the floor label of a location code and the code a map request
-// carries.
+// carries. Records are either directory elements (ContentElement) or the flat search records.
 namespace DirectoryRules {
 
 // The character reference some directory names hold as literal text.
@@ -22,17 +22,8 @@ inline const QString UNKNOWN = QStringLiteral("UNKNOWN");
 // matching everything (an empty name included).
 [[nodiscard]] bool nameMatches(const QString &storedName, const QString &searchText);
 
-// A location code with every blank removed, the form the location table and the routes use.
-[[nodiscard]] QString codeWithoutBlanks(const QString &placeholder);
-
-// The floor number (0 ground, 1 first, 2 second) of a location code by its first letter
-// T, P or S; -1 for any other letter or an empty code.
-[[nodiscard]] int floorOfCode(const QString &placeholder);
-
-// "Piano Terra" / "Ground Floor" and so on; empty for a floor that is not one of the three.
-[[nodiscard]] QString floorName(int floor, const QString &language);
-
-// The floor label of a detail screen: the floor name of the code's first letter.
+// The floor label of a detail screen: the floor name of the code's first letter once its blanks
+// are removed; empty for a code that names no floor.
 [[nodiscard]] QString floorLabel(const QString &placeholder, const QString &language);
 
 // The rows of a picker's category: its stores, followed by its restaurants.

@@ -3,15 +3,16 @@
 #include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 #include "content/ContentElement.h"
+#include "site/LocationCode.h"
 
 #include <QVariantMap>
 
 QVariantList DirectoryTexts::floorRows(const QString &language)
 {
     QVariantList rows;
-    for (int floor = 0; floor < 3; ++floor)
+    for (int floor = 0; floor < LocationCode::FLOORS; ++floor)
         rows.append(QVariantMap{{QStringLiteral("id"), floor},
-                                {QStringLiteral("name"), DirectoryRules::floorName(floor, language)}});
+                                {QStringLiteral("name"), LocationCode::floorName(floor, language)}});
     return rows;
 }
 
@@ -40,5 +41,5 @@ QString DirectoryTexts::choose(const QString &language, const QString &ita, cons
 
 QString DirectoryTexts::codeWithoutBlanks(const QString &placeholder)
 {
-    return DirectoryRules::codeWithoutBlanks(placeholder);
+    return LocationCode::withoutBlanks(placeholder);
 }

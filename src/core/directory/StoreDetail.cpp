@@ -3,6 +3,7 @@
 #include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 #include "content/ImageRule.h"
+#include "site/LocationCode.h"
 
 using namespace DirectoryRules;
 using ContentRecord::field;
@@ -18,7 +19,7 @@ QString plainRow(const QVariant &record, const QString &name)
 
 void StoreDetail::show(const QVariant &record, const QString &language, bool online)
 {
-    m_code = codeWithoutBlanks(field(record, QStringLiteral("placeholder")));
+    m_code = LocationCode::withoutBlanks(field(record, QStringLiteral("placeholder")));
     m_name = plainRow(record, QStringLiteral("name"));
     m_shortDescription = plainRow(record, QStringLiteral("short_desc"));
     m_phone = plainRow(record, QStringLiteral("phone"));
@@ -41,7 +42,7 @@ void StoreDetail::showFound(const QVariant &record, const QString &unitCode, con
 
 void StoreDetail::showNextOpening(const QString &unitCode, const QString &language)
 {
-    m_code = codeWithoutBlanks(unitCode);
+    m_code = LocationCode::withoutBlanks(unitCode);
     m_name = choose(language, QStringLiteral("Prossima Apertura"), QStringLiteral("Next Opening"));
     m_shortDescription.clear();
     m_phone.clear();

@@ -8,6 +8,7 @@
 #include "session/SessionManager.h"
 #include "shell/MenuEntry.h"
 #include "app/Settings.h"
+#include "site/LocationCode.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -42,11 +43,6 @@ QString field(const QVariant &payload, const QString &name)
         return e.hasAttribute(name) ? e.attribute(name) : e.text(name);
     }
     return payload.toMap().value(name).toString();
-}
-
-QString withoutSpaces(QString text)
-{
-    return text.remove(QLatin1Char(' '));
 }
 
 } // namespace
@@ -299,7 +295,7 @@ void Main::raise(const QString &fromScreen, const QString &event, const QVariant
         case Route::MapRequest:
             m_lastScreen = m_active;
             show(r.target, r.operation,
-                 {withoutSpaces(payloadText(payload)),
+                 {LocationCode::withoutBlanks(payloadText(payload)),
                   fromScreen == ScreenId::RESTAURANT_DETAIL ? QStringLiteral("restaurant")
                                                                   : QStringLiteral("shop")});
             return;

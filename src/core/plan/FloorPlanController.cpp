@@ -1,19 +1,22 @@
 #include "plan/FloorPlanController.h"
 
 #include "plan/MapPictures.h"
+#include "site/LocationCode.h"
 #include "site/MapSite.h"
 #include "plan/PlanGeometry.h"
+#include "plan/PlanLoader.h"
 #include "plan/RoutePainter.h"
 #include "session/SessionManager.h"
 
 #include <QHash>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcFloorPlan, "vendolo.floorplan", QtWarningMsg)
 
 FloorPlanController::FloorPlanController(QObject *parent)
     : QObject(parent)
+    , m_plan(new PlanLoader(lcFloorPlan(), SETTLE_MS, this))
 {
+    connect(m_plan, &PlanLoader::settled, this, &FloorPlanController::adjust);
 }
 
 void FloorPlanController::setFloor(int floor)
@@ -26,18 +29,14 @@ void FloorPlanController::setFloor(int floor)
 
 void FloorPlanController::setPlanWidth(qreal width)
 {
-    if (qFuzzyCompare(m_planWidth, width))
-        return;
-    m_planWidth = width;
-    emit planWidthChanged();
+    if (m_plan->setWidth(width))
+        emit planWidthChanged();
 }
 
 void FloorPlanController::setSettleDelay(int ms)
 {
-    if (m_settleDelay == ms)
-        return;
-    m_settleDelay = ms;
-    emit settleDelayChanged();
+    if (m_plan->setSettleDelay(ms))
+        emit settleDelayChanged();
 }
 
 void FloorPlanController::showing()
@@ -45,39 +44,23 @@ void FloorPlanController::showing()
     const QString language = SessionManager::instance()->language();
     if (m_title.isEmpty() || language != m_language) {
         m_language = language;
-        m_title = MapSite::floorTitle(m_floor, SessionManager::instance()->isItalian());
+        m_title = LocationCode::floorTitle(m_floor, SessionManager::instance()->isItalian());
         emit titleChanged();
     }
     if (!m_started) {
         m_started = true;
-        QTimer::singleShot(0, this, &FloorPlanController::loadPlan);
+        m_plan->load(m_floor, QStringLiteral("floor%1-plan").arg(m_floor));
     }
-}
-
-void FloorPlanController::loadPlan()
-{
-    QString error;
-    const QImage plan = MapSite::readPlan(m_floor, &error);
-    if (plan.isNull()) {
-        qCWarning(lcFloorPlan) << "plan of floor" << m_floor << "not readable:" << error;
-        return; // the spinner stays in sight and no targets are made
-    }
-    m_plan = plan;
-    m_planImageSize = plan.size();
-    QTimer::singleShot(m_settleDelay, this, &FloorPlanController::adjust);
 }
 
 void FloorPlanController::adjust()
 {
-    m_planScale = MapSite::planScale(m_planWidth, m_plan);
-    m_planPicture = MapPictures::instance().put(QStringLiteral("floor%1-plan").arg(m_floor), m_plan);
-    m_plan = QImage(); // the store holds it now
-
+    const qreal scale = m_plan->scale();
     // The skins: one picture per colour, all of the same size at this plan scale.
     using namespace PlanGeometry;
     QHash<QRgb, QString> skins;
     m_targets.clear();
-    const QString prefix = MapSite::prefix(m_floor);
+    const QString prefix = LocationCode::prefix(m_floor);
     for (int n = 1; n <= MapSite::lastNumber(m_floor); ++n) {
         const QString code = prefix + QString::number(n);
         const auto pos = MapSite::pos(code);
@@ -88,10 +71,9 @@ void FloorPlanController::adjust()
             skins.insert(rgb, MapPictures::instance().put(
                                   QStringLiteral("floor%1-skin-%2").arg(m_floor).arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')),
                                   RoutePainter::circle(QColor::fromRgb(rgb), TARGET_SQUARE, TARGET_CENTRE, CIRCLE_RADIUS,
-                                                       m_planScale)));
-        m_targets.append({code, target(*pos, m_planScale), skins.value(rgb)});
+                                                       scale)));
+        m_targets.append({code, target(*pos, scale), skins.value(rgb)});
     }
-    m_planShown = true;
     emit planChanged();
     emit settled();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "plan/PlanLoader.h"
+
 #include <QLoggingCategory>
 #include <QObject>
 #include <QRectF>
@@ -41,14 +42,14 @@ public:
     [[nodiscard]] int floor() const { return m_floor; }
     void setFloor(int floor);
     [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] bool planShown() const { return m_planShown; }
-    [[nodiscard]] QString planPicture() const { return m_planPicture; }
-    [[nodiscard]] QSize planImageSize() const { return m_planImageSize; }
-    [[nodiscard]] qreal planScale() const { return m_planScale; }
-    [[nodiscard]] qreal planWidth() const { return m_planWidth; }
+    [[nodiscard]] bool planShown() const { return m_plan->shown(); }
+    [[nodiscard]] QString planPicture() const { return m_plan->picture(); }
+    [[nodiscard]] QSize planImageSize() const { return m_plan->imageSize(); }
+    [[nodiscard]] qreal planScale() const { return m_plan->scale(); }
+    [[nodiscard]] qreal planWidth() const { return m_plan->width(); }
     void setPlanWidth(qreal width);
     [[nodiscard]] QVariantList targets() const;
-    [[nodiscard]] int settleDelay() const { return m_settleDelay; }
+    [[nodiscard]] int settleDelay() const { return m_plan->settleDelay(); }
     void setSettleDelay(int ms);
 
 signals:
@@ -67,19 +68,12 @@ private:
         QRectF rect;
         QString skin;
     };
-    void loadPlan();
     void adjust();
 
     int m_floor = -1;
     QString m_title;
     QString m_language;
     bool m_started = false;
-    bool m_planShown = false;
-    QImage m_plan;
-    QString m_planPicture;
-    QSize m_planImageSize;
-    qreal m_planScale = 1;
-    qreal m_planWidth = 0;
+    PlanLoader *m_plan;
     QList<Target> m_targets;
-    int m_settleDelay = SETTLE_MS;
 };

@@ -1,12 +1,14 @@
 #include "routing/PathFinderController.h"
 
+#include "content/ContentElement.h"
 #include "plan/MapPictures.h"
 #include "plan/PlanGeometry.h"
+#include "plan/PlanLoader.h"
 #include "plan/RoutePainter.h"
 #include "routing/RouteTexts.h"
-#include "routing/AStarMap.h"
-#include "content/ContentElement.h"
 #include "session/SessionManager.h"
+#include "site/LocationCode.h"
+#include "site/MapSite.h"
 
 #include <QTimer>
 
@@ -16,8 +18,8 @@ namespace {
 
 const QString PLAN = QStringLiteral("route-plan");
 const QString ROUTE = QStringLiteral("route-line");
-const QString ORIGIN = QStringLiteral("route-origin");
-const QString DESTINATION = QStringLiteral("route-destination");
+
+using Which = RouteMarkers::Which;
 
 QString placeholderOf(const QVariant &shop)
 {
@@ -31,15 +33,17 @@ QString placeholderOf(const QVariant &shop)
     } else {
         code = shop.toString();
     }
-    return code.remove(QLatin1Char(' '));
+    return code;
 }
 
 } // namespace
 
 PathFinderController::PathFinderController(QObject *parent)
     : QObject(parent)
+    , m_plan(new PlanLoader(lcPathFinder(), SETTLE_MS, this))
     , m_language(SessionManager::instance()->language())
 {
+    connect(m_plan, &PlanLoader::settled, this, &PathFinderController::adjust);
 }
 
 PathFinderController::~PathFinderController() = default;
@@ -66,26 +70,25 @@ qreal PathFinderController::restingTop(qreal areaHeight, qreal planHeight, qreal
 
 void PathFinderController::setPlanWidth(qreal width)
 {
-    if (qFuzzyCompare(m_planWidth, width))
-        return;
-    m_planWidth = width;
-    emit planWidthChanged();
-}
-
-void PathFinderController::setEscalatorSize(const QSizeF &size)
-{
-    if (m_escalatorSize == size || size.isEmpty())
-        return;
-    m_escalatorSize = size;
-    emit markersChanged();
+    if (m_plan->setWidth(width))
+        emit planWidthChanged();
 }
 
 void PathFinderController::setSettleDelay(int ms)
 {
-    if (m_settleDelay == ms)
-        return;
-    m_settleDelay = ms;
-    emit settleDelayChanged();
+    if (m_plan->setSettleDelay(ms))
+        emit settleDelayChanged();
+}
+
+void PathFinderController::setEscalatorSize(const QSizeF &size)
+{
+    if (m_markers.setEscalatorSize(size))
+        emit markersChanged();
+}
+
+QString PathFinderController::escalatorKey() const
+{
+    return m_planner.escalator() ? m_planner.escalator()->key : QString();
 }
 
 void PathFinderController::setDescription(const QString &text)
@@ -118,12 +121,10 @@ void PathFinderController::showing()
 void PathFinderController::update(const QString &placeholder, const QString &kind)
 {
     Q_UNUSED(kind)
-    m_mode = DESTINATION_ONLY;
+    m_planner.showDestination(placeholder);
     setGoVisible(false);
-    m_destination = QString(placeholder).remove(QLatin1Char(' '));
-    m_escalator.reset();
     emit modeChanged();
-    const int floor = MapSite::floorOf(m_destination);
+    const int floor = m_planner.destinationFloor();
     openFloorView(floor);
     setDescription(RouteTexts::description(RouteTexts::View::DestinationOnly, italian(), floor));
 }
@@ -136,127 +137,99 @@ void PathFinderController::findPath(const QVariant &shop)
 void PathFinderController::findPathFrom(const QString &code)
 {
     setGoVisible(false);
-    m_origin = QString(code).remove(QLatin1Char(' '));
+    const RoutePlanner::Start start = m_planner.chooseStart(code);
     emit modeChanged();
-    if (m_origin == m_destination)
+    switch (start) {
+    case RoutePlanner::Start::Unchanged:
         return;
-    const int originFloor = MapSite::floorOf(m_origin);
-    const int destinationFloor = MapSite::floorOf(m_destination);
-    if (originFloor != destinationFloor) {
-        m_mode = TO_ESCALATOR;
-        m_escalator.reset();
+    case RoutePlanner::Start::FirstLeg:
         emit modeChanged();
-        openFloorView(originFloor);
-        setDescription(RouteTexts::description(RouteTexts::View::FirstLeg, italian(), originFloor, destinationFloor));
+        openFloorView(m_planner.originFloor());
+        setDescription(RouteTexts::description(RouteTexts::View::FirstLeg, italian(), m_planner.originFloor(),
+                                               m_planner.destinationFloor()));
+        return;
+    case RoutePlanner::Start::SameFloor:
+        emit modeChanged();
+        sameFloorRoute();
         return;
     }
-    m_mode = SAME_FLOOR;
-    emit modeChanged();
-    sameFloorRoute();
 }
 
 void PathFinderController::continueRoute()
 {
-    if (m_mode != TO_ESCALATOR)
+    if (!m_planner.isMode(RoutePlanner::TO_ESCALATOR))
         return;
     emit resetRequested();
-    m_mode = FROM_ESCALATOR;
+    m_planner.continueRoute();
     emit modeChanged();
     setGoVisible(false);
-    openFloorView(MapSite::floorOf(m_destination));
+    openFloorView(m_planner.destinationFloor());
     setDescription(QString());
 }
 
 void PathFinderController::findPressed()
 {
-    if (m_mode == SAME_FLOOR || m_mode == FROM_ESCALATOR || m_mode == TO_ESCALATOR)
-        update(m_destination, QString());
+    if (m_planner.routeShown())
+        update(m_planner.destination(), QString());
 }
 
 void PathFinderController::openFloorView(int floor)
 {
     ++m_generation;
-    m_originMarker.shown = false;
-    m_destinationMarker.shown = false;
-    m_escalatorMarker.shown = false;
+    m_markers.hideAll();
     clearRoute();
-    m_planShown = false;
-    m_plan = QImage();
-    m_planPicture.clear();
-    m_planImageSize = {};
-    m_grid.reset();
-    m_gridFloor = -1;
+    m_plan->clear();
+    m_planner.dropGrid();
     m_floor = floor;
     // A code whose first letter names no floor loads no plan and keeps the title shown.
     if (floor >= 0)
-        m_title = MapSite::floorTitle(floor, italian());
+        m_title = LocationCode::floorTitle(floor, italian());
     emit viewChanged();
     emit markersChanged();
     emit routeChanged();
-    if (floor < 0)
-        return;
-    const int generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation] { planLoaded(generation); });
+    if (floor >= 0)
+        m_plan->load(floor, PLAN);
 }
 
-void PathFinderController::planLoaded(int generation)
+void PathFinderController::adjust()
 {
-    if (generation != m_generation)
-        return;
-    QString error;
-    const QImage plan = MapSite::readPlan(m_floor, &error);
-    if (plan.isNull()) {
-        qCWarning(lcPathFinder) << "plan of floor" << m_floor << "not readable:" << error;
-        return; // the spinner stays in sight
-    }
-    m_plan = plan;
-    m_planImageSize = plan.size();
-    QTimer::singleShot(m_settleDelay, this, [this, generation] { adjust(generation); });
-}
-
-void PathFinderController::adjust(int generation)
-{
-    if (generation != m_generation)
-        return;
-    m_planScale = MapSite::planScale(m_planWidth, m_plan);
-    m_planPicture = MapPictures::instance().put(PLAN, m_plan);
-    m_planShown = true;
-    paintMarkers();
+    m_markers.paint(planScale());
     emit viewChanged();
     emit settled();
 
-    if (m_mode == DESTINATION_ONLY || m_mode == SAME_FLOOR) {
-        m_escalatorMarker.shown = false;
-        showMarker(m_destinationMarker, m_destination);
-        m_destinationMarker.labelAbove = true;
+    const QString mode = m_planner.mode();
+    if (mode == RoutePlanner::DESTINATION_ONLY || mode == RoutePlanner::SAME_FLOOR) {
+        m_markers.hide(Which::Escalator);
+        m_markers.showAt(Which::Destination, m_planner.destination());
+        m_markers.setLabelAbove(Which::Destination, true);
         emit markersChanged();
-        readGrid(m_floor, m_mode == SAME_FLOOR ? Then::SameFloor : Then::Nothing);
-        if (m_mode == SAME_FLOOR)
+        readGrid(m_floor);
+        if (mode == RoutePlanner::SAME_FLOOR)
             sameFloorRoute();
-    } else if (m_mode == TO_ESCALATOR) {
-        showMarker(m_originMarker, m_origin);
-        m_originMarker.labelAbove = true;
+    } else if (mode == RoutePlanner::TO_ESCALATOR) {
+        m_markers.showAt(Which::Origin, m_planner.origin());
+        m_markers.setLabelAbove(Which::Origin, true);
         emit markersChanged();
-        readGrid(m_floor, Then::ToEscalator);
-    } else if (m_mode == FROM_ESCALATOR) {
-        showMarker(m_destinationMarker, m_destination);
-        m_originMarker.shown = false;
-        if (m_escalator) {
-            m_escalatorMarker.shown = true;
-            m_escalatorMarker.tile = m_escalator->tile;
-            placeLabels(m_destinationMarker, destinationMarker(), m_escalatorMarker, escalatorMarker());
+        readGrid(m_floor);
+    } else if (mode == RoutePlanner::FROM_ESCALATOR) {
+        m_markers.showAt(Which::Destination, m_planner.destination());
+        m_markers.hide(Which::Origin);
+        if (const auto &escalator = m_planner.escalator()) {
+            m_markers.showOn(Which::Escalator, escalator->tile);
+            m_markers.placeLabels(Which::Destination, Which::Escalator, planScale());
         }
         emit markersChanged();
         setDescription(RouteTexts::description(RouteTexts::View::SecondLeg, italian(), m_floor));
-        readGrid(m_floor, Then::FromEscalator);
+        readGrid(m_floor);
     }
 }
 
-void PathFinderController::readGrid(int floor, Then then)
+void PathFinderController::readGrid(int floor)
 {
     const int generation = m_generation;
-    const int planHeight = m_planImageSize.height();
-    QTimer::singleShot(0, this, [this, generation, floor, planHeight, then] {
+    const int planHeight = planImageSize().height();
+    const QString modeAtRead = m_planner.mode();
+    QTimer::singleShot(0, this, [this, generation, floor, planHeight, modeAtRead] {
         if (generation != m_generation)
             return;
         std::unique_ptr<AStarMap> grid = MapSite::readGrid(floor, planHeight);
@@ -264,30 +237,21 @@ void PathFinderController::readGrid(int floor, Then then)
             qCWarning(lcPathFinder) << "grid of floor" << floor << "not readable";
             return; // the plan stays without route
         }
-        m_grid = std::move(grid);
-        m_gridFloor = floor;
-        m_cellSize = PlanGeometry::cellSize(m_planScale);
+        m_planner.setGrid(std::move(grid));
+        m_cellSize = PlanGeometry::cellSize(planScale());
         emit routeChanged();
-        gridRead(then);
+        gridRead(modeAtRead);
     });
 }
 
-void PathFinderController::gridRead(Then then)
+void PathFinderController::gridRead(const QString &modeAtRead)
 {
-    switch (then) {
-    case Then::Nothing:
-    case Then::SameFloor:
-        // A same-floor start chosen while the grid was still being read is drawn now.
-        if (m_mode == SAME_FLOOR)
-            sameFloorRoute();
-        break;
-    case Then::ToEscalator:
+    if (modeAtRead == RoutePlanner::TO_ESCALATOR)
         moveToEscalator();
-        break;
-    case Then::FromEscalator:
+    else if (modeAtRead == RoutePlanner::FROM_ESCALATOR)
         moveFromEscalator();
-        break;
-    }
+    else if (m_planner.isMode(RoutePlanner::SAME_FLOOR))
+        sameFloorRoute(); // also a same-floor start chosen while the grid was still being read
 }
 
 void PathFinderController::sameFloorRoute()
@@ -295,65 +259,54 @@ void PathFinderController::sameFloorRoute()
     setDescription(RouteTexts::description(RouteTexts::View::SameFloor, italian(), m_floor));
     // Before the destination's plan has settled there is nowhere to draw yet; the settle step
     // comes back here.
-    if (!m_planShown)
+    if (!planShown())
         return;
-    showMarker(m_originMarker, m_origin);
-    placeLabels(m_originMarker, originMarker(), m_destinationMarker, destinationMarker());
+    m_markers.showAt(Which::Origin, m_planner.origin());
+    m_markers.placeLabels(Which::Origin, Which::Destination, planScale());
     emit markersChanged();
     // The grid read for the destination is normally there already; if not, its reading comes back.
-    if (!m_grid)
+    if (!m_planner.hasGrid())
         return;
-    const auto from = MapSite::tile(m_origin);
-    const auto to = MapSite::tile(m_destination);
-    if (from && to)
-        solve(*from, *to);
+    drawLeg(m_planner.sameFloorLeg());
 }
 
 void PathFinderController::moveToEscalator()
 {
-    m_destinationMarker.shown = false;
-    const auto from = MapSite::tile(m_origin);
-    if (!from) {
+    m_markers.hide(Which::Destination);
+    const auto leg = m_planner.firstLeg();
+    if (!leg) {
         emit markersChanged();
         return; // no cell to leave from: no escalator, no route, nothing to continue
     }
-    m_escalator = MapSite::nearestEscalator(*from);
-    m_escalatorMarker.shown = true;
-    m_escalatorMarker.tile = m_escalator->tile;
-    placeLabels(m_originMarker, originMarker(), m_escalatorMarker, escalatorMarker());
+    m_markers.showOn(Which::Escalator, leg->to);
+    m_markers.placeLabels(Which::Origin, Which::Escalator, planScale());
     emit markersChanged();
-    solve(*from, m_escalator->tile);
+    drawLeg(leg);
     setGoVisible(true);
 }
 
 void PathFinderController::moveFromEscalator()
 {
-    const auto to = MapSite::tile(m_destination);
-    if (m_escalator && to)
-        solve(m_escalator->tile, *to);
+    drawLeg(m_planner.secondLeg());
 }
 
-void PathFinderController::solve(const QPoint &from, const QPoint &to)
+void PathFinderController::drawLeg(const std::optional<RoutePlanner::Leg> &leg)
 {
-    clearRoute();
-    if (!m_grid)
+    if (!leg)
         return;
-    const QList<AStarCell *> route = m_grid->solve(from, to, false);
-    m_result = m_grid->result();
-    QList<QPair<QPoint, QPoint>> segments;
-    segments.reserve(route.size());
-    for (const AStarCell *cell : route) {
-        m_routeCells.append(cell->position());
-        if (cell->parent)
-            segments.append({cell->position(), cell->parent->position()});
-    }
-    if (!segments.isEmpty()) {
-        const QImage line = RoutePainter::routeLine(segments, m_grid->mapWidth(), m_grid->mapHeight(), m_cellSize);
+    clearRoute();
+    if (!m_planner.hasGrid())
+        return;
+    const RoutePlanner::Route route = m_planner.solve(*leg);
+    m_result = route.result;
+    m_routeCells = route.cells;
+    if (!route.steps.isEmpty()) {
+        const QImage line = RoutePainter::routeLine(route.steps, m_planner.gridWidth(), m_planner.gridHeight(), m_cellSize);
         m_routeSize = line.size();
         m_routePicture = MapPictures::instance().put(ROUTE, line);
         m_routeVisible = true;
     }
-    qCDebug(lcPathFinder) << "route" << from << "->" << to << m_result << route.size();
+    qCDebug(lcPathFinder) << "route" << leg->from << "->" << leg->to << m_result << route.cells.size();
     emit routeChanged();
 }
 
@@ -364,67 +317,24 @@ void PathFinderController::clearRoute()
     m_result.clear();
 }
 
-void PathFinderController::showMarker(Marker &marker, const QString &code)
+MapMarker PathFinderController::drawn(Which which, const QString &label) const
 {
-    const auto tile = MapSite::tile(code);
-    marker.shown = tile.has_value();
-    if (tile)
-        marker.tile = *tile;
-}
-
-void PathFinderController::placeLabels(Marker &first, const MapMarker &firstDrawn, Marker &second,
-                                       const MapMarker &secondDrawn)
-{
-    if (!first.shown || !second.shown)
-        return;
-    first.labelAbove = PlanGeometry::firstLabelAbove(firstDrawn.rect, secondDrawn.rect);
-    second.labelAbove = !first.labelAbove;
-}
-
-void PathFinderController::paintMarkers()
-{
-    if (qFuzzyCompare(m_markerScale, m_planScale))
-        return;
-    using namespace PlanGeometry;
-    m_markerScale = m_planScale;
-    m_originPicture = MapPictures::instance().put(
-        ORIGIN, RoutePainter::circle(QColor::fromRgb(ORIGIN_COLOR), CIRCLE_SQUARE, CIRCLE_CENTRE, CIRCLE_RADIUS, m_planScale));
-    m_destinationPicture = MapPictures::instance().put(
-        DESTINATION,
-        RoutePainter::circle(QColor::fromRgb(DESTINATION_COLOR), CIRCLE_SQUARE, CIRCLE_CENTRE, CIRCLE_RADIUS, m_planScale));
-}
-
-MapMarker PathFinderController::drawn(const Marker &m, const QString &picture, QSizeF pictureSize,
-                                      const QString &label, QRgb color) const
-{
-    MapMarker d;
-    d.visible = m.shown && m_planShown;
-    d.rect = PlanGeometry::pictureOnCell(m.tile, pictureSize, m_planScale);
-    d.picture = picture;
-    d.labelAbove = m.labelAbove;
-    d.labelRect = PlanGeometry::label(d.rect, m.labelAbove);
-    d.label = label;
-    d.color = QColor::fromRgb(color);
-    return d;
+    return m_markers.drawn(which, planScale(), planShown(), label);
 }
 
 MapMarker PathFinderController::originMarker() const
 {
-    const qreal side = PlanGeometry::CIRCLE_SQUARE / m_planScale;
-    return drawn(m_originMarker, m_originPicture, {side, side}, RouteTexts::originLabel(italian()), ORIGIN_COLOR);
+    return drawn(Which::Origin, RouteTexts::originLabel(italian()));
 }
 
 MapMarker PathFinderController::destinationMarker() const
 {
-    const qreal side = PlanGeometry::CIRCLE_SQUARE / m_planScale;
-    return drawn(m_destinationMarker, m_destinationPicture, {side, side}, RouteTexts::destinationLabel(italian()),
-                 DESTINATION_COLOR);
+    return drawn(Which::Destination, RouteTexts::destinationLabel(italian()));
 }
 
 MapMarker PathFinderController::escalatorMarker() const
 {
-    return drawn(m_escalatorMarker, ESCALATOR_PICTURE, m_escalatorSize, RouteTexts::escalatorLabel(italian()),
-                 ESCALATOR_COLOR);
+    return drawn(Which::Escalator, RouteTexts::escalatorLabel(italian()));
 }
 
 QVariantList PathFinderController::routeCells() const

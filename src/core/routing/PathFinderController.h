@@ -1,9 +1,10 @@
 #pragma once
 
 #include "plan/MapMarker.h"
-#include "site/MapSite.h"
+#include "plan/PlanLoader.h"
+#include "routing/RouteMarkers.h"
+#include "routing/RoutePlanner.h"
 
-#include <QImage>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPoint>
@@ -12,17 +13,14 @@
 #include <QString>
 #include <QVariant>
 
-#include <memory>
-#include <optional>
-
 Q_DECLARE_LOGGING_CATEGORY(lcPathFinder)
 
-class AStarMap;
 
-// The rules of the route screen: which view is shown (the store alone, a route on one floor, or the
-// two legs through an escalator), its texts in the session language, where the markers and labels
-// sit, and the route line, painted once into a picture. The view (PathFinder.qml) binds to it and
-// hands it the width it shows the plan at; it lays nothing out itself.
+// The route screen's controller: it runs the views the RoutePlanner decides (the store alone, a route
+// on one floor, or the two legs through an escalator) on the plan a PlanLoader loads, places the
+// RouteMarkers, gives the texts in the session language and paints the route line once into a
+// picture. The view (PathFinder.qml) binds to it and hands it the width it shows the plan at; it lays
+// nothing out itself.
 //
 // A view opens in steps that complete later: the plan image loads, the plan settles for
 // settleDelay ms, then the floor's grid is read. Every step carries the view's generation; a step
@@ -61,16 +59,7 @@ class PathFinderController : public QObject
     Q_PROPERTY(int settleDelay READ settleDelay WRITE setSettleDelay NOTIFY settleDelayChanged)
 
 public:
-    // The views, as the screen's `mode` text.
-    static inline const QString DESTINATION_ONLY = QString();
-    static inline const QString SAME_FLOOR = QStringLiteral("0");
-    static inline const QString FROM_ESCALATOR = QStringLiteral("1");
-    static inline const QString TO_ESCALATOR = QStringLiteral("2");
-    static constexpr QRgb ORIGIN_COLOR = 0xCC3300;
-    static constexpr QRgb DESTINATION_COLOR = 0x00CC00;
-    static constexpr QRgb ESCALATOR_COLOR = 0x006699;
     static constexpr int SETTLE_MS = 500;
-    static inline const QString ESCALATOR_PICTURE = QStringLiteral("qrc:/qt/qml/Vendolo/graphics/icons/escalator.svg");
 
     explicit PathFinderController(QObject *parent = nullptr);
     ~PathFinderController() override;
@@ -90,29 +79,29 @@ public:
     // Where the plan rests in the screen: see PlanGeometry::restingTop.
     [[nodiscard]] Q_INVOKABLE qreal restingTop(qreal areaHeight, qreal planHeight, qreal clearTop) const;
 
-    [[nodiscard]] QString mode() const { return m_mode; }
-    [[nodiscard]] QString destinationPlace() const { return m_destination; }
-    [[nodiscard]] QString originPlace() const { return m_origin; }
+    [[nodiscard]] QString mode() const { return m_planner.mode(); }
+    [[nodiscard]] QString destinationPlace() const { return m_planner.destination(); }
+    [[nodiscard]] QString originPlace() const { return m_planner.origin(); }
     [[nodiscard]] int floor() const { return m_floor; }
     [[nodiscard]] int generation() const { return m_generation; }
     [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] bool planShown() const { return m_planShown; }
-    [[nodiscard]] QString planPicture() const { return m_planPicture; }
-    [[nodiscard]] QSize planImageSize() const { return m_planImageSize; }
-    [[nodiscard]] qreal planScale() const { return m_planScale; }
-    [[nodiscard]] qreal planWidth() const { return m_planWidth; }
+    [[nodiscard]] bool planShown() const { return m_plan->shown(); }
+    [[nodiscard]] QString planPicture() const { return m_plan->picture(); }
+    [[nodiscard]] QSize planImageSize() const { return m_plan->imageSize(); }
+    [[nodiscard]] qreal planScale() const { return m_plan->scale(); }
+    [[nodiscard]] qreal planWidth() const { return m_plan->width(); }
     void setPlanWidth(qreal width);
     [[nodiscard]] QString description() const { return m_description; }
     [[nodiscard]] QString findLabel() const;
     [[nodiscard]] QString goLabel() const;
     [[nodiscard]] bool goVisible() const { return m_goVisible; }
-    [[nodiscard]] QSizeF escalatorSize() const { return m_escalatorSize; }
+    [[nodiscard]] QSizeF escalatorSize() const { return m_markers.escalatorSize(); }
     void setEscalatorSize(const QSizeF &size);
     [[nodiscard]] MapMarker originMarker() const;
     [[nodiscard]] MapMarker destinationMarker() const;
     [[nodiscard]] MapMarker escalatorMarker() const;
-    [[nodiscard]] QString escalatorPicture() const { return ESCALATOR_PICTURE; }
-    [[nodiscard]] QString escalatorKey() const { return m_escalator ? m_escalator->key : QString(); }
+    [[nodiscard]] QString escalatorPicture() const { return RouteMarkers::ESCALATOR_PICTURE; }
+    [[nodiscard]] QString escalatorKey() const;
     [[nodiscard]] bool routeVisible() const { return m_routeVisible; }
     [[nodiscard]] QString routePicture() const { return m_routePicture; }
     [[nodiscard]] QSize routeSize() const { return m_routeSize; }
@@ -120,8 +109,8 @@ public:
     [[nodiscard]] QVariantList routeCells() const;
     [[nodiscard]] QList<QPoint> routeCellList() const { return m_routeCells; }
     [[nodiscard]] QString result() const { return m_result; }
-    [[nodiscard]] bool gridReady() const { return m_grid != nullptr; }
-    [[nodiscard]] int settleDelay() const { return m_settleDelay; }
+    [[nodiscard]] bool gridReady() const { return m_planner.hasGrid(); }
+    [[nodiscard]] int settleDelay() const { return m_plan->settleDelay(); }
     void setSettleDelay(int ms);
 
 signals:
@@ -140,63 +129,33 @@ signals:
     void resetRequested();
 
 private:
-    enum class Then { Nothing, ToEscalator, FromEscalator, SameFloor };
-    struct Marker
-    {
-        bool shown = false;
-        QPoint tile;
-        bool labelAbove = true;
-    };
-
     void openFloorView(int floor);
-    void planLoaded(int generation);
-    void adjust(int generation);
-    void readGrid(int floor, Then then);
-    void gridRead(Then then);
+    void adjust();
+    void readGrid(int floor);
+    void gridRead(const QString &modeAtRead);
     void sameFloorRoute();
     void moveToEscalator();
     void moveFromEscalator();
-    void solve(const QPoint &from, const QPoint &to);
+    void drawLeg(const std::optional<RoutePlanner::Leg> &leg);
     void clearRoute();
-    void showMarker(Marker &marker, const QString &code);
-    void placeLabels(Marker &first, const MapMarker &firstDrawn, Marker &second, const MapMarker &secondDrawn);
-    void paintMarkers();
     void setDescription(const QString &text);
     void setGoVisible(bool visible);
-    [[nodiscard]] MapMarker drawn(const Marker &m, const QString &picture, QSizeF pictureSize, const QString &label,
-                                  QRgb color) const;
+    [[nodiscard]] MapMarker drawn(RouteMarkers::Which which, const QString &label) const;
     [[nodiscard]] bool italian() const;
 
-    QString m_mode;
-    QString m_destination;
-    QString m_origin;
+    RoutePlanner m_planner;
+    RouteMarkers m_markers;
+    PlanLoader *m_plan;
     int m_floor = -1;
     int m_generation = 0;
     QString m_title;
-    bool m_planShown = false;
-    QImage m_plan;
-    QString m_planPicture;
-    QSize m_planImageSize;
-    qreal m_planScale = 1;
-    qreal m_planWidth = 0;
     QString m_description;
     bool m_goVisible = false;
     QString m_language; // in force at the last showing
-    QSizeF m_escalatorSize{48, 48};
-    Marker m_originMarker;
-    Marker m_destinationMarker;
-    Marker m_escalatorMarker;
-    std::optional<MapSite::Escalator> m_escalator;
-    QString m_originPicture;
-    QString m_destinationPicture;
-    qreal m_markerScale = 0; // plan scale the circle pictures were painted at
-    std::unique_ptr<AStarMap> m_grid;
-    int m_gridFloor = -1;
     qreal m_cellSize = 8;
     bool m_routeVisible = false;
     QString m_routePicture;
     QSize m_routeSize;
     QList<QPoint> m_routeCells;
     QString m_result;
-    int m_settleDelay = SETTLE_MS;
 };

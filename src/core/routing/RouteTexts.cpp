@@ -1,6 +1,6 @@
 #include "routing/RouteTexts.h"
 
-#include "site/MapSite.h"
+#include "site/LocationCode.h"
 
 namespace RouteTexts {
 
@@ -59,7 +59,7 @@ QString description(View view, bool italian, int floor, int otherFloor)
     case View::FirstLeg: {
         QString text = pick(FIRST_LEG[floor], italian);
         if (known(otherFloor))
-            text += pick(FIRST_LEG_APPENDED, italian) + MapSite::floorName(otherFloor, italian);
+            text += pick(FIRST_LEG_APPENDED, italian) + LocationCode::floorName(otherFloor, italian);
         return text;
     }
     case View::SecondLeg:

@@ -2,6 +2,7 @@
 
 #include "app/Paths.h"
 #include "app/Settings.h"
+#include "site/LocationCode.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -55,33 +56,12 @@ const QList<FloorInfo> &MapManager::floors()
 {
     static const QList<FloorInfo> table = [] {
         QList<FloorInfo> t;
-        const struct
-        {
-            char prefix;
-            const char *italian;
-            const char *english;
-            int last;
-        } rows[] = {{'T', "Piano Terra", "Ground Floor", 111},
-                    {'P', "Primo Piano", "First Floor", 86},
-                    {'S', "Secondo Piano", "Second Floor", 26}};
-        for (int n = 0; n < 3; ++n) {
-            t.append({QLatin1Char(rows[n].prefix), n, QString::fromLatin1(rows[n].italian),
-                      QString::fromLatin1(rows[n].english), Paths::FLOOR_PLAN.arg(n), Paths::FLOOR_GRID.arg(n),
-                      rows[n].last});
-        }
+        const int last[LocationCode::FLOORS] = {111, 86, 26};
+        for (int n = 0; n < LocationCode::FLOORS; ++n)
+            t.append({LocationCode::prefix(n).front(), n, Paths::FLOOR_PLAN.arg(n), Paths::FLOOR_GRID.arg(n), last[n]});
         return t;
     }();
     return table;
-}
-
-const FloorInfo *MapManager::floorOfCode(const QString &code)
-{
-    if (code.isEmpty())
-        return nullptr;
-    for (const FloorInfo &f : floors())
-        if (f.prefix == code.front())
-            return &f;
-    return nullptr;
 }
 
 const FloorInfo *MapManager::floor(int number)
@@ -225,24 +205,22 @@ MapManager::GridLoad MapManager::loadFloorGrid(int floorNumber)
 
 int MapManager::floorOf(const QString &code) const
 {
-    const FloorInfo *f = floorOfCode(code);
-    return f ? f->number : -1;
+    return LocationCode::floorOf(code);
 }
 
 QString MapManager::floorName(int number, const QString &language) const
 {
-    const FloorInfo *f = floor(number);
-    return f ? f->name(language) : QString();
+    return LocationCode::floorName(number, language);
 }
 
 QString MapManager::floorTitle(int number, const QString &language) const
 {
-    return floorName(number, language).toUpper();
+    return LocationCode::floorTitle(number, language);
 }
 
 QString MapManager::floorLabel(const QString &code, const QString &language) const
 {
-    return floorName(floorOf(code), language);
+    return LocationCode::floorName(LocationCode::floorOf(code), language);
 }
 
 QUrl MapManager::planUrl(int number) const

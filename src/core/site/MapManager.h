@@ -61,8 +61,6 @@ public:
 
     // The three floors, by number.
     [[nodiscard]] static const QList<FloorInfo> &floors();
-    // The floor of a code's first letter, or nullptr when it names none.
-    [[nodiscard]] static const FloorInfo *floorOfCode(const QString &code);
     [[nodiscard]] static const FloorInfo *floor(int number);
 
     // What reading a grid file gives: a grid, or nullptr and the reason.

@@ -19,33 +19,10 @@ const MapLocation *location(const QString &code)
 
 } // namespace
 
-int floorOf(const QString &code)
-{
-    const FloorInfo *f = MapManager::floorOfCode(code);
-    return f ? f->number : -1;
-}
-
-QString prefix(int floor)
-{
-    const FloorInfo *f = MapManager::floor(floor);
-    return f ? QString(f->prefix) : QString();
-}
-
 int lastNumber(int floor)
 {
     const FloorInfo *f = MapManager::floor(floor);
     return f ? f->lastNumber : 0;
-}
-
-QString floorName(int floor, bool italian)
-{
-    const FloorInfo *f = MapManager::floor(floor);
-    return f ? (italian ? f->nameItalian : f->nameEnglish) : QString();
-}
-
-QString floorTitle(int floor, bool italian)
-{
-    return floorName(floor, italian).toUpper();
 }
 
 QString planFile(int floor)

@@ -10,21 +10,13 @@
 #include <memory>
 #include <optional>
 
-// What the map screens read of the site: a unit's floor, cell, target corner and colour, the floors'
-// names and files, the escalator choice and the grids. One place over MapManager, so that the screens'
-// rules speak in the terms they need.
+// What the map screens read of the site: a unit's cell, target corner and colour, the floors' files,
+// the escalator choice and the grids. One place over MapManager, so that the screens' rules speak in
+// the terms they need; what a code itself says (its floor, the floors' names) is LocationCode's.
 namespace MapSite {
 
-// The floor of a code's prefix (T 0, P 1, S 2), or -1.
-[[nodiscard]] int floorOf(const QString &code);
-// The floor's prefix letter ("T", "P", "S"), or "".
-[[nodiscard]] QString prefix(int floor);
 // The last unit number of a floor (111, 86, 26), 0 for an unknown floor.
 [[nodiscard]] int lastNumber(int floor);
-// Mixed-case name ("Piano Terra", "Ground Floor"), "" for an unknown floor.
-[[nodiscard]] QString floorName(int floor, bool italian);
-// The screen title: the name in capitals.
-[[nodiscard]] QString floorTitle(int floor, bool italian);
 // Packaged plan image and grid file, as absolute paths.
 [[nodiscard]] QString planFile(int floor);
 [[nodiscard]] QString gridFile(int floor);
