@@ -1,12 +1,13 @@
 #pragma once
 
-// QML registration of the content services: the feeds, the picture rule and the file store, each
-// handing QML its one existing instance.
+// QML registration of the content services: the feeds, the picture rule, the link opener and the
+// file store, each handing QML its one existing instance.
 
 #include "QmlTypes.h"
 #include "content/DataManager.h"
 #include "storage/FileManager.h"
 #include "content/ImageRule.h"
+#include "platform/LinkOpener.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -29,6 +30,17 @@ struct ImageRuleForeign
     QML_SINGLETON
 public:
     static ImageRule *create(QQmlEngine *, QJSEngine *) { return cppOwned(ImageRule::instance()); }
+};
+
+// The app's one way out to a web page, a call or a mail.
+struct LinkOpenerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LinkOpener)
+    QML_NAMED_ELEMENT(LinkOpener)
+    QML_SINGLETON
+public:
+    static LinkOpener *create(QQmlEngine *, QJSEngine *) { return cppOwned(LinkOpener::instance()); }
 };
 
 struct FileManagerForeign

@@ -149,7 +149,7 @@ ScreenBase {
                 text: detail.description
                 textFormat: Text.StyledText
                 font.bold: false
-                onLinkActivated: (link) => Qt.openUrlExternally(link)
+                onLinkActivated: (link) => LinkOpener.open(link)
             }
             Image {
                 id: picture

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Singleton.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// The one way the app opens a link outside itself. Web pages, phone numbers and mail addresses
+// (http, https, tel, mailto) go to the system's handler; any other scheme, a relative address or a
+// local file is refused with a debug line. Every caller (server HTML, buttons, the start-up link)
+// goes through open().
+class LinkOpener : public QObject, public Singleton<LinkOpener>
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void(const QUrl &)>;
+
+    // http and https with a host, tel and mailto with a target.
+    [[nodiscard]] static bool isAllowed(const QUrl &url);
+    // Opens the link when it is allowed; false when it was refused.
+    bool open(const QUrl &url);
+    Q_INVOKABLE bool open(const QString &link);
+
+    // Where allowed links go instead of the system's handler (tests); an empty handler restores it.
+    void setHandler(Handler handler);
+
+private:
+    friend class Singleton<LinkOpener>;
+    LinkOpener() = default;
+    Handler m_handler;
+};
