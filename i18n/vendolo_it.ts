@@ -52,4 +52,39 @@
         <translation>IDEE REGALO</translation>
     </message>
 </context>
+<context>
+    <name>Info</name>
+    <message>
+        <source>INFO</source>
+        <translation>INFORMAZIONI</translation>
+    </message>
+</context>
+<context>
+    <name>Directions</name>
+    <message>
+        <source>DIRECTIONS</source>
+        <translation>COME ARRIVARE</translation>
+    </message>
+</context>
+<context>
+    <name>Contact</name>
+    <message>
+        <source>CONTACTS</source>
+        <translation>CONTATTI</translation>
+    </message>
+</context>
+<context>
+    <name>TextPageScreen</name>
+    <message>
+        <source>Stay updated, follow us on Facebook</source>
+        <translation>Rimani sempre aggiornato, seguici su Facebook</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>VENDOLO CARD</source>
+        <translation>VENDOLO CARD</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,107 @@
+#include "info/InfoRules.h"
+
+#include "app/Settings.h"
+#include "theme/ComponentGeometry.h"
+#include "theme/MallTheme.h"
+#include "theme/SizeClass.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+InfoRules *InfoRules::instance()
+{
+    static InfoRules *rules = new InfoRules();
+    return rules;
+}
+
+qreal InfoRules::subHeaderHeight(int sizeClass)
+{
+    return ComponentGeometry::subHeaderHeight(sizeClass);
+}
+
+qreal InfoRules::socialButtonHeight(int sizeClass, bool socialButton)
+{
+    if (!socialButton)
+        return 0;
+    return sizeClass == SizeClass::Small ? SMALL_SOCIAL_BUTTON_HEIGHT : SOCIAL_BUTTON_HEIGHT;
+}
+
+qreal InfoRules::socialIconSide(int sizeClass)
+{
+    return sizeClass == SizeClass::Small ? SMALL_SOCIAL_ICON_SIDE : 0;
+}
+
+qreal InfoRules::pageTop(int sizeClass, bool socialButton)
+{
+    return subHeaderHeight(sizeClass) + socialButtonHeight(sizeClass, socialButton);
+}
+
+qreal InfoRules::columnTop(int sizeClass, bool socialButton)
+{
+    return pageTop(sizeClass, socialButton) + (socialButton ? 0 : COLUMN_OFFSET_WITHOUT_BUTTON);
+}
+
+qreal InfoRules::columnWidth(qreal stageWidth)
+{
+    return std::max<qreal>(0, stageWidth - COLUMN_INSET);
+}
+
+qreal InfoRules::columnHeight(qreal stageHeight, int sizeClass, bool socialButton)
+{
+    const auto c = SizeClass::Class(sizeClass);
+    return std::max<qreal>(0, stageHeight - SizeClass::headerHeight(c) - subHeaderHeight(sizeClass)
+                                  - COLUMN_BOTTOM_MARGIN - socialButtonHeight(sizeClass, socialButton));
+}
+
+qreal InfoRules::entryWidth(qreal stageWidth)
+{
+    return std::max<qreal>(0, stageWidth - ENTRY_INSET);
+}
+
+qreal InfoRules::mapPictureHeight(qreal width)
+{
+    return width * MAP_PICTURE_HEIGHT / MAP_PICTURE_WIDTH;
+}
+
+int InfoRules::textPixelSize(int designSize, qreal textScale)
+{
+    return MallTheme::pixelSize(designSize, textScale);
+}
+
+int InfoRules::designSize(const QString &size)
+{
+    bool ok = false;
+    const int value = size.trimmed().toInt(&ok);
+    return ok && value > 0 ? value : DEFAULT_TEXT_SIZE;
+}
+
+QColor InfoRules::textColor(const QString &color)
+{
+    const QString value = color.trimmed();
+    // "0x" and one to six hexadecimal digits: the number is the colour's 24-bit RGB.
+    static const QRegularExpression form(QStringLiteral("^0[xX]([0-9a-fA-F]{1,6})$"));
+    const QRegularExpressionMatch match = form.match(value);
+    if (!match.hasMatch())
+        return QColor(Qt::black);
+    return QColor::fromRgb(QRgb(0xff000000u | match.captured(1).toUInt(nullptr, 16)));
+}
+
+QString InfoRules::pageHtml(const QString &html)
+{
+    static const QRegularExpression picture(QStringLiteral("<\\s*/?\\s*img\\b[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString out = html;
+    out.remove(picture);
+    return out;
+}
+
+QString InfoRules::socialPageUrl()
+{
+    return Settings::socialPageUrl();
+}
+
+QString InfoRules::mapServiceUrl()
+{
+    return Settings::mapServiceUrl();
+}

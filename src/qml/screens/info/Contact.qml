@@ -1,0 +1,6 @@
+import Vendolo
+
+// The mall's contacts.
+TextPageScreen {
+    title: qsTr("CONTACTS")
+}

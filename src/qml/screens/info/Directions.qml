@@ -1,0 +1,6 @@
+import Vendolo
+
+// How to reach the mall.
+TextPageScreen {
+    title: qsTr("DIRECTIONS")
+}

@@ -1,0 +1,6 @@
+import Vendolo
+
+// Opening hours and parking prices.
+TextPageScreen {
+    title: qsTr("INFO")
+}
