@@ -25,6 +25,10 @@ public:
     // Serves tests/fixtures/<fixture>; returns the origin ("" on failure).
     Q_INVOKABLE QString serve(const QString &fixture)
     {
+        // The pictures, plans and grids come from the packaged directory the tests started with,
+        // not from the folder of an earlier fixture, which goes with it.
+        if (m_assets.isEmpty())
+            m_assets = Settings::packagedDir();
         m_server.reset();
         m_root = std::make_unique<QTemporaryDir>();
         m_server = std::make_unique<ContentServer>(QDir(m_root->path()).canonicalPath());
@@ -32,7 +36,7 @@ public:
             return QString();
         const QString origin = m_server->origin();
         // The packaged pictures, plans and grids the other screens need, without its documents.
-        const QString packaged = Settings::packagedDir();
+        const QString packaged = m_assets;
         QDirIterator assets(packaged, QDir::Files, QDirIterator::Subdirectories);
         while (assets.hasNext()) {
             const QString from = assets.next();
@@ -94,6 +98,7 @@ public:
     Q_INVOKABLE QString packagedDir() const { return m_root ? m_root->path() : QString(); }
 
 private:
+    QString m_assets;
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<ContentServer> m_server;
 };

@@ -3,6 +3,7 @@
 // and fails on any QML warning.
 #include "MapsTypes.h"
 #include "QmlTestContent.h"
+#include "QmlTestLinks.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "app/Settings.h"
@@ -55,6 +56,8 @@ public slots:
         }
         Settings::set(v);
         MallTheme::instance()->start(QGuiApplication::primaryScreen());
+        // No test opens a link outside the app: the opener's links are recorded instead.
+        m_links.install();
         s_previous = qInstallMessageHandler(handler);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -64,6 +67,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
         engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
+        engine->rootContext()->setContextProperty(QStringLiteral("testLinks"), &m_links);
     }
     void cleanupTestCase()
     {
@@ -77,6 +81,7 @@ public slots:
 private:
     QTemporaryDir m_storage;
     QmlTestContent m_content;
+    QmlTestLinks m_links;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vendolo_qml, Setup)
