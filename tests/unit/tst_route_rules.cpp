@@ -260,6 +260,12 @@ private slots:
         QCOMPARE(p.chooseStart(QStringLiteral("X5")), Start::FirstLeg);
         QVERIFY(!p.firstLeg());
         QVERIFY(!p.escalator());
+
+        // Letters that name no floor are compared as letters: unknown is not one floor.
+        p.showDestination(QStringLiteral("X1"));
+        QCOMPARE(p.chooseStart(QStringLiteral("Y2")), Start::FirstLeg);
+        QCOMPARE(p.mode(), RoutePlanner::TO_ESCALATOR);
+        QCOMPARE(p.chooseStart(QStringLiteral("X2")), Start::SameFloor);
     }
 
     void escalatorChoice_data()
