@@ -93,6 +93,7 @@ ScreenBase {
 
         Column {
             id: entries
+            objectName: "entries"
             x: InfoRules.columnPadding
             y: InfoRules.columnPadding
             spacing: InfoRules.columnGap
