@@ -34,7 +34,7 @@ TestCase {
     function init() {
         testContent.setOnline(true);
         testContent.clearFaults();
-        testLinks.clear();
+        openedLinks.clear();
         root = createTemporaryObject(rootComponent, test);
         verify(root);
         SessionManager.language = "ita";
@@ -181,13 +181,13 @@ TestCase {
     function test_links() {
         let s = shown("Contacts", "contacts");
         mouseClick(findChild(s, "socialButton"));
-        compare(testLinks.opened, [InfoRules.socialPageUrl()]);
+        compare(openedLinks.links, [InfoRules.socialPageUrl()]);
 
         s.flick.contentY = s.flick.contentHeight - s.flick.height;
         waitForRendering(root);
         const picture = findChild(s, "mapPicture");
         mouseClick(picture);
-        compare(testLinks.opened, [InfoRules.socialPageUrl(), InfoRules.mapServiceUrl()]);
+        compare(openedLinks.links, [InfoRules.socialPageUrl(), InfoRules.mapServiceUrl()]);
 
         s.flick.contentY = 0;
         const block = blocks(s)[1];
@@ -198,11 +198,11 @@ TestCase {
                     at = Qt.point(x, y);
         verify(at, "a point on the link");
         mouseClick(block, at.x, at.y);
-        compare(testLinks.opened[2], "mailto:info@vendolo.example");
+        compare(openedLinks.links[2], "mailto:info@vendolo.example");
 
         s = shown("Info", "info");
         mouseClick(findChild(s, "socialButton"));
-        compare(testLinks.opened[3], InfoRules.socialPageUrl());
+        compare(openedLinks.links[3], InfoRules.socialPageUrl());
     }
 
     function test_place_data() {

@@ -9,12 +9,6 @@
 
 #include <algorithm>
 
-InfoRules *InfoRules::instance()
-{
-    static InfoRules *rules = new InfoRules();
-    return rules;
-}
-
 qreal InfoRules::subHeaderHeight(int sizeClass)
 {
     return ComponentGeometry::subHeaderHeight(sizeClass);

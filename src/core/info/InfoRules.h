@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Singleton.h"
 #include "info/TextPage.h"
 
 #include <QColor>
@@ -8,7 +9,7 @@
 
 // The layout and text rules of the text pages and of the loyalty-card page, for their QML views.
 // Heights are in stage units; sizeClass is a SizeClass::Class.
-class InfoRules : public QObject
+class InfoRules : public QObject, public Singleton<InfoRules>
 {
     Q_OBJECT
     Q_PROPERTY(qreal columnPadding READ columnPadding CONSTANT)
@@ -38,7 +39,6 @@ public:
     static constexpr qreal CARD_HEADER_HEIGHT = 130;
 
     using QObject::QObject;
-    [[nodiscard]] static InfoRules *instance();
 
     [[nodiscard]] static qreal columnPadding() { return COLUMN_PADDING; }
     [[nodiscard]] static qreal columnGap() { return COLUMN_GAP; }

@@ -14,7 +14,7 @@ TextPageFeed::TextPageFeed(QObject *parent)
             if (m_kind != feed.name)
                 return;
             m_blocks = blocksOf(m_kind);
-            setBusy(false);
+            setState(false, false);
             emit loaded();
         });
     }
@@ -35,7 +35,7 @@ void TextPageFeed::request()
         qWarning("TextPageFeed: no feed of kind %s", qPrintable(m_kind));
         return;
     }
-    setBusy(true);
+    setState(true, false);
     DataManager::instance()->request(feed->feed);
 }
 
@@ -56,10 +56,11 @@ QVariantList TextPageFeed::blocksOf(const QString &kind)
     return blocks;
 }
 
-void TextPageFeed::setBusy(bool busy)
+void TextPageFeed::setState(bool busy, bool unavailable)
 {
-    if (m_busy == busy)
+    if (m_busy == busy && m_unavailable == unavailable)
         return;
     m_busy = busy;
+    m_unavailable = unavailable;
     emit busyChanged();
 }

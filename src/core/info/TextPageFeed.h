@@ -14,6 +14,8 @@ class TextPageFeed : public QObject
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY loaded)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The last load ended with nothing to show; a new request clears it.
+    Q_PROPERTY(bool unavailable READ unavailable NOTIFY busyChanged)
 public:
     explicit TextPageFeed(QObject *parent = nullptr);
 
@@ -21,6 +23,7 @@ public:
     void setKind(const QString &kind);
     [[nodiscard]] QVariantList blocks() const { return m_blocks; }
     [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool unavailable() const { return m_unavailable; }
 
     // Starts a load of the feed; loaded() follows when it completes.
     Q_INVOKABLE void request();
@@ -34,9 +37,10 @@ signals:
     void busyChanged();
 
 private:
-    void setBusy(bool busy);
+    void setState(bool busy, bool unavailable);
 
     QString m_kind;
     QVariantList m_blocks;
     bool m_busy = false;
+    bool m_unavailable = false;
 };
