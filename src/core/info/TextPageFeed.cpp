@@ -62,5 +62,5 @@ void TextPageFeed::setState(bool busy, bool unavailable)
         return;
     m_busy = busy;
     m_unavailable = unavailable;
-    emit busyChanged();
+    emit stateChanged();
 }

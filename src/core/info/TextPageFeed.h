@@ -13,9 +13,9 @@ class TextPageFeed : public QObject
     Q_OBJECT
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY loaded)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     // The last load ended with nothing to show; a new request clears it.
-    Q_PROPERTY(bool unavailable READ unavailable NOTIFY busyChanged)
+    Q_PROPERTY(bool unavailable READ unavailable NOTIFY stateChanged)
 public:
     explicit TextPageFeed(QObject *parent = nullptr);
 
@@ -34,7 +34,7 @@ public:
 signals:
     void kindChanged();
     void loaded();
-    void busyChanged();
+    void stateChanged();
 
 private:
     void setState(bool busy, bool unavailable);
