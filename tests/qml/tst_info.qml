@@ -228,8 +228,11 @@ TestCase {
     }
 
     // After a change of language the column stays hidden until the texts of the new language are
-    // in; header and button are already in the new language.
+    // in; header and button are already in the new language. A page that keeps its place starts
+    // the texts of the new language at the top.
     function test_languageChange() {
+        const contacts = shown("Contacts", "contacts");
+        contacts.flick.contentY = 200;
         const s = shown("Info", "info");
         const button = findChild(s, "socialButton");
         const path = "/app_mobile/xml/eng/info.xml";
@@ -245,6 +248,10 @@ TestCase {
         compare(blocks(s)[0].text, "OPENING HOURS");
         compare(blocks(s)[1].text, "Stores: Monday to Sunday, cafés too.");
         verify(!findChild(s, "spinner").visible);
+
+        shown("Contacts", "contacts");
+        compare(contacts.flick.contentY, 0);
+        compare(blocks(contacts)[0].text, "CONTACTS");
 
         SessionManager.language = "ita";
         compare(button.text, italianLabel);

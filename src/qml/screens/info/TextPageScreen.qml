@@ -22,9 +22,11 @@ ScreenBase {
     readonly property alias flick: flick
     readonly property alias feed: feed
 
+    // The texts of another language: a place in the old ones means nothing in them.
     function load() {
         currentLanguage = SessionManager.language;
         columnShown = false;
+        flick.contentY = 0;
         feed.request();
     }
 
@@ -38,11 +40,7 @@ ScreenBase {
     TextPageFeed {
         id: feed
         kind: screen.page.feed
-        onLoaded: {
-            screen.columnShown = true;
-            // A shorter page in the new language: stay within it.
-            flick.contentY = Math.max(0, Math.min(flick.contentY, flick.contentHeight - flick.height));
-        }
+        onLoaded: screen.columnShown = true
     }
 
     SubHeader {
