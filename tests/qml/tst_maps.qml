@@ -396,6 +396,9 @@ TestCase {
 
     function test_resetPutsTheFloorBackAtRest() {
         const screen = floorPlan(2);
+        // The plan shown, its spinner is gone (and no longer animating under it).
+        verify(screen.planView.visible);
+        verify(!findChild(screen, "planSpinner").visible);
         screen.planView.viewport.zoom(PlanViewport.Begin, 2, 2, Qt.point(100, 300));
         verify(screen.planView.viewport.zoomed);
         screen.reset();
