@@ -17,6 +17,14 @@ ParkingScreen {
     readonly property alias levelTxt: level
     readonly property alias ring: ring
     readonly property alias newParkingButton: newParking
+    // The block and level lines share one size: the theme's, smaller where the longer line would
+    // leave the ring.
+    readonly property int linesPixelSize: {
+        const widest = Math.max(blockWidth.advanceWidth, levelWidth.advanceWidth, 1);
+        const byWidth = block.textStyle.pixelSize * screen.panel.textWidth / widest;
+        const byHeight = block.textStyle.pixelSize * (screen.panel.ringDiameter / 2) / Math.max(blockWidth.height, 1);
+        return Math.max(8, Math.floor(Math.min(block.textStyle.pixelSize, byWidth, byHeight)));
+    }
 
     styleClass: "Parking"
     actionText: qsTr("Parking saved ")
@@ -69,6 +77,21 @@ ParkingScreen {
         lineWidth: 3
     }
 
+    TextMetrics {
+        id: blockWidth
+        font.family: block.textStyle.fontFamily
+        font.pixelSize: block.textStyle.pixelSize
+        font.bold: true
+        text: block.text
+    }
+    TextMetrics {
+        id: levelWidth
+        font.family: level.textStyle.fontFamily
+        font.pixelSize: level.textStyle.pixelSize
+        font.bold: true
+        text: level.text
+    }
+
     ThemedText {
         id: block
         objectName: "blockTxt"
@@ -76,11 +99,9 @@ ParkingScreen {
         // Level with the bay code; the level line follows right under it.
         y: colorBox.y + code.y + Math.max(0, (code.height - code.contentHeight) / 2)
         width: screen.panel.textWidth
-        height: Math.min(implicitHeight, screen.panel.ringDiameter / 2)
         text: qsTr("Park: ") + (screen.record.park || "")
         textStyle: screen.themeStyle.text("blockTxt")
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 10
+        font.pixelSize: screen.linesPixelSize
         color: "#2b2b2b"
     }
 
@@ -90,11 +111,9 @@ ParkingScreen {
         x: block.x
         y: block.y + block.height
         width: block.width
-        height: block.height
         text: qsTr("Level: ") + (screen.record.level || "")
         textStyle: screen.themeStyle.text("levelTxt")
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 10
+        font.pixelSize: screen.linesPixelSize
         color: "#2b2b2b"
     }
 
