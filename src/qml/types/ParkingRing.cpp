@@ -58,8 +58,7 @@ QSGNode *ParkingRing::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         m_stale = true;
     }
     if (m_stale) {
-        m_picture = ParkingPainter::ring(side, m_diameter, m_lineWidth);
-        node->setTexture(window()->createTextureFromImage(m_picture));
+        node->setTexture(window()->createTextureFromImage(ParkingPainter::ring(side, m_diameter, m_lineWidth)));
         m_stale = false;
         ++m_paintCount;
         QMetaObject::invokeMethod(this, &ParkingRing::painted, Qt::QueuedConnection);

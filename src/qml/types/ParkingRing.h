@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QQuickItem>
 
 // The saved-parking screen's ring: painted once into a picture (ParkingPainter) when the item is
@@ -36,7 +35,6 @@ private:
 
     qreal m_diameter = 0;
     qreal m_lineWidth = 3;
-    QImage m_picture;
     bool m_stale = true;
     int m_paintCount = 0;
 };

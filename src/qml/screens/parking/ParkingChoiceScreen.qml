@@ -14,12 +14,12 @@ ParkingScreen {
     required property string eventName
     // Draws one tile; it gets `element` and `selected`.
     required property Component renderer
-    // The first step loads the colour zones itself; the others receive their elements by update().
+    // The first step loads the colour zones itself (asked again on a showing while none have come);
+    // the others receive their elements by update().
     property bool loadsZones: false
 
     property var tiles: []
     property int selectedIndex: -1
-    property bool zonesRequested: false
     readonly property alias grid: grid
 
     // The elements to show: a zone's bays or a bay's letters, in document order.
@@ -37,10 +37,8 @@ ParkingScreen {
 
     onShowing: {
         selectedIndex = -1;
-        if (loadsZones && !zonesRequested) {
-            zonesRequested = true;
+        if (loadsZones && tiles.length === 0)
             DataManager.getPark();
-        }
     }
 
     Connections {
