@@ -85,6 +85,9 @@
     <message>
         <source>VENDOLO CARD</source>
         <translation>VENDOLO CARD</translation>
+    </message>
+</context>
+<context>
     <name>ParkingScreen</name>
     <message>
         <source>Parking</source>
