@@ -10,13 +10,16 @@ ScreenBase {
     id: screen
 
     readonly property alias form: form
+    // The alert open over the screen, if any.
+    property Alert alert: null
     readonly property alias flick: flick
     readonly property classStyle themeStyle: MallTheme.style("Newsletter", Stage.scale)
     // The single-line inputs are 65 % of the stage wide, the date inputs and the radio buttons
     // 20 %, all flush with the right margin.
     readonly property real inputWidth: Stage.width * 0.65
     readonly property real smallWidth: Stage.width * 0.2
-    readonly property real inputHeight: Stage.small ? 44 : 64
+    readonly property real inputHeight: Stage.small ? 44 : Stage.large ? 80 : 64
+    readonly property int inputFontSize: Stage.small ? 18 : Stage.large ? 34 : 28
 
     // Empties the eight inputs and selects "M".
     function reset() {
@@ -38,9 +41,9 @@ ScreenBase {
     }
 
     function showAlert(message: string, subscribed: bool) {
-        const alert = alertComponent.createObject(screen, { message: message }) as Alert;
+        screen.alert = alertComponent.createObject(screen, { message: message }) as Alert;
         if (subscribed)
-            alert.close.connect(screen.subscribed);
+            screen.alert.close.connect(screen.subscribed);
     }
 
     // The answer to an accepted subscription has been closed.
@@ -110,7 +113,7 @@ ScreenBase {
         component Input: TextField {
             width: screen.inputWidth
             height: screen.inputHeight
-            font.pixelSize: Stage.small ? 18 : 28
+            font.pixelSize: screen.inputFontSize
             inputMethodHints: Qt.ImhNoPredictiveText
         }
         // A date input: the filter runs once after each change the visitor makes.
@@ -127,6 +130,39 @@ ScreenBase {
                 if (kept !== text)
                     text = kept;
                 filtering = false;
+            }
+        }
+        // One of the two radio buttons of the group "sex", its mark sized to the row.
+        component SexChoice: RadioButton {
+            id: choice
+            width: screen.smallWidth
+            height: screen.inputHeight
+            font.pixelSize: screen.inputFontSize
+            ButtonGroup.group: sexGroup
+            indicator: Rectangle {
+                x: choice.leftPadding
+                y: (choice.height - height) / 2
+                width: Math.round(screen.inputHeight * 0.45)
+                height: width
+                radius: width / 2
+                color: "#ffffff"
+                border.color: "#5a5a5a"
+                border.width: Math.max(1, Math.round(width / 14))
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: Math.round(parent.width * 0.5)
+                    height: width
+                    radius: width / 2
+                    color: "#7e1325"
+                    visible: choice.checked
+                }
+            }
+            contentItem: Text {
+                leftPadding: choice.indicator.width + choice.spacing
+                text: choice.text
+                font: choice.font
+                color: "#2b2b2b"
+                verticalAlignment: Text.AlignVCenter
             }
         }
         // One row of the form: its label, and its controls flush right.
@@ -192,25 +228,8 @@ ScreenBase {
                 part: "sexTxt"
                 labelText: qsTr("Sex:")
                 // The labels are what the form sends, the same in both languages.
-                RadioButton {
-                    id: sexM
-                    objectName: "sexM"
-                    text: "M"
-                    width: screen.smallWidth
-                    height: screen.inputHeight
-                    font.pixelSize: Stage.small ? 18 : 28
-                    checked: true
-                    ButtonGroup.group: sexGroup
-                }
-                RadioButton {
-                    id: sexF
-                    objectName: "sexF"
-                    text: "F"
-                    width: screen.smallWidth
-                    height: screen.inputHeight
-                    font.pixelSize: Stage.small ? 18 : 28
-                    ButtonGroup.group: sexGroup
-                }
+                SexChoice { id: sexM; objectName: "sexM"; text: "M"; checked: true }
+                SexChoice { id: sexF; objectName: "sexF"; text: "F" }
             }
             FormRow {
                 part: "cityTxt"
