@@ -26,6 +26,11 @@ TestCase {
         }
     }
 
+    Component {
+        id: sizedRoot
+        Main {}
+    }
+
     function initTestCase() {
         // No documents of its own: only the form handler is asked.
         verify(testContent.serve("newsletter") !== "");
@@ -118,6 +123,25 @@ TestCase {
         compare(part(s, "emailTxt").text, data.email);
         compare(part(s, "submitButton").text, data.button);
         verify(!part(s, "spinner").visible);
+    }
+
+    // A form that does not fit scrolls to its button; one that fits stays still.
+    function test_formScrollsWhenItDoesNotFit_data() {
+        return [
+            { tag: "320x480", width: 320, height: 480, scrolls: true },
+            { tag: "720x1280", width: 720, height: 1280, scrolls: false },
+        ];
+    }
+    function test_formScrollsWhenItDoesNotFit(data) {
+        root.destroy();
+        root = createTemporaryObject(sizedRoot, test, { width: data.width, height: data.height });
+        const s = open();
+        compare(s.flick.interactive, data.scrolls);
+        s.flick.contentY = Math.max(0, s.flick.contentHeight - s.flick.height);
+        const button = part(s, "submitButton");
+        const bottom = button.mapToItem(s.flick, 0, button.height).y;
+        verify(bottom <= s.flick.height, "button bottom " + bottom + " within " + s.flick.height);
+        verify(bottom > 0);
     }
 
     // What is typed at the end of a date input goes through its filter.

@@ -264,6 +264,9 @@ ScreenBase {
                     objectName: "submitButton"
                     y: 10
                     x: parent.width - 20 - width
+                    // As wide as the two radio buttons and as high as an input: easy to tap on a phone.
+                    width: Math.max(implicitWidth, 2 * screen.smallWidth + 6)
+                    height: Math.max(implicitHeight, screen.inputHeight)
                     text: qsTr("SUBMIT")
                     onClicked: screen.submit()
                 }
