@@ -23,7 +23,8 @@ ScreenBase {
 
     // Empties the eight inputs and selects "M".
     function reset() {
-        for (const input of [nameInput, dayInput, monthInput, yearInput, cityInput, addressInput, capInput, emailInput])
+        const inputs = [nameInput, dayInput, monthInput, yearInput, cityInput, addressInput, capInput, emailInput];
+        for (const input of inputs)
             input.clear();
         sexM.checked = true;
     }
@@ -107,7 +108,6 @@ ScreenBase {
             width: Math.max(0, room - 20 - 8)
             wrapMode: Text.Wrap
             color: "#2b2b2b"
-            font.bold: false
             textStyle: screen.themeStyle.text(part)
         }
         component Input: TextField {
