@@ -216,6 +216,25 @@ TestCase {
             compare(part(s, name).text, "", name);
     }
 
+    // An answer that comes after the visitor has left is still shown, and its "OK" leaves them
+    // where they are; the form is empty when they come back.
+    function test_answerAfterLeaving() {
+        let s = open();
+        fill(s, validForm());
+        testContent.setFault(formPath, "delay:300");
+        press(s);
+        verify(s.form.sending);
+        Router.menuButton();
+        settle();
+        compare(answer(s).message, "Grazie! Iscrizione completata. / Thank you, you are subscribed.");
+        closeAnswer(s);
+        compare(root.navigator.current, "menu");
+        s = open();
+        for (const name of inputs)
+            compare(part(s, name).text, "", name);
+        verify(s.flick.visible);
+    }
+
     // A refusal shows the server's message and a failure says that nothing was sent; either way the
     // form is shown again as typed and "OK" stays on the screen.
     function test_requestThatDoesNotSubscribe_data() {

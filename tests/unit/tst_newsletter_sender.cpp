@@ -106,6 +106,44 @@ private slots:
         QCOMPARE(sendAndWait(sender, form), std::pair(Outcome(outcome), message));
     }
 
+    // The reply as the handler may write it: any root, the two children in any order, its own
+    // encoding; markup in the message is text.
+    void readReply_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("message");
+        const QString failure = NewsletterSender::failureMessage();
+        QTest::newRow("accepted") << QByteArray("<r><result>ok</result><message>Grazie</message></r>")
+                                  << int(Outcome::Subscribed) << "Grazie";
+        QTest::newRow("refused, any root, children swapped")
+            << QByteArray("<answer><message>Gia iscritto</message><result>failed</result></answer>")
+            << int(Outcome::Refused) << "Gia iscritto";
+        QTest::newRow("refused, blanks around the result")
+            << QByteArray("<r><result>\n  failed\n</result><message>No</message></r>") << int(Outcome::Refused) << "No";
+        QTest::newRow("no result") << QByteArray("<r><message>Fatto</message></r>") << int(Outcome::Subscribed)
+                                   << "Fatto";
+        QTest::newRow("markup in the message is text")
+            << QByteArray("<r><result>ok</result><message>&lt;b&gt;Grazie&lt;/b&gt;</message></r>")
+            << int(Outcome::Subscribed) << "<b>Grazie</b>";
+        QTest::newRow("declared encoding")
+            << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><r><result>failed</result>"
+                          "<message>Citt\xe0 mancante</message></r>")
+            << int(Outcome::Refused) << QString::fromUtf8("Città mancante");
+        QTest::newRow("not XML") << QByteArray("<r><result>ok</res") << int(Outcome::Failed) << failure;
+        QTest::newRow("empty") << QByteArray() << int(Outcome::Failed) << failure;
+        QTest::newRow("a web page") << QByteArray("Service temporarily unavailable") << int(Outcome::Failed) << failure;
+    }
+    void readReply()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        const NewsletterSender::Answer answer = NewsletterSender::readReply(body);
+        QCOMPARE(int(answer.outcome), outcome);
+        QCOMPARE(answer.message, message);
+    }
+
     // Nobody listening on the port at all.
     void serverUnreachable()
     {
