@@ -28,7 +28,6 @@ public:
     [[nodiscard]] static int dayLength() { return DAY_LENGTH; }
     [[nodiscard]] static int monthLength() { return MONTH_LENGTH; }
     [[nodiscard]] static int yearLength() { return YEAR_LENGTH; }
-    [[nodiscard]] NewsletterSender *sender() { return &m_sender; }
 
     // A date input's text after a change, as the filter leaves it.
     Q_INVOKABLE [[nodiscard]] static QString filtered(const QString &text, int maxLength);
