@@ -218,7 +218,7 @@ TestCase {
         const grid = findChild(screenOf(root, "menu"), "menuGrid");
         let index = -1;
         for (let i = 0; i < grid.count; ++i)
-            if (grid.model[i].id === id)
+            if (grid.model.get(i).id === id)
                 index = i;
         verify(index >= 0, "no menu tile " + id);
         mouseClick(grid.itemAtIndex(index));

@@ -111,7 +111,8 @@ private slots:
         QFETCH(int, floor);
         QFETCH(int, other);
         QFETCH(QString, text);
-        QCOMPARE(RouteTexts::description(View(view), italian, floor, other), text);
+        SessionManager::instance()->setSessionLanguage(italian ? QStringLiteral("ita") : QStringLiteral("eng"));
+        QCOMPARE(RouteTexts::description(View(view), floor, other), text);
     }
 
     void labelPlacement_data()

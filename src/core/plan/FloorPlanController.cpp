@@ -44,7 +44,7 @@ void FloorPlanController::showing()
     const QString language = SessionManager::instance()->language();
     if (m_title.isEmpty() || language != m_language) {
         m_language = language;
-        m_title = LocationCode::floorTitle(m_floor, SessionManager::instance()->isItalian());
+        m_title = LocationCode::floorTitle(m_floor);
         emit titleChanged();
     }
     if (!m_started) {

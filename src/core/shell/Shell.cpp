@@ -5,17 +5,11 @@
 #include "content/ContentElement.h"
 #include "app/Paths.h"
 #include "app/Settings.h"
-#include "shell/MenuItems.h"
 
 Shell *Shell::instance()
 {
     static Shell *shell = new Shell();
     return shell;
-}
-
-QVariantList Shell::menuItems(const QString &language) const
-{
-    return MenuItems::model(language);
 }
 
 qreal Shell::logoHeight(qreal stageWidth, qreal ownHeight) const
