@@ -91,9 +91,9 @@ TestCase {
         const targets = screen.controller.targets;
         // The first pair of squares that overlap, and a point inside both.
         let lower = null, higher = null;
-        for (let i = 0; i < targets.length && !lower; ++i)
-            for (let j = i + 1; j < targets.length; ++j) {
-                const a = targets[i], b = targets[j];
+        for (let i = 0; i < targets.count && !lower; ++i)
+            for (let j = i + 1; j < targets.count; ++j) {
+                const a = targets.get(i), b = targets.get(j);
                 if (Math.abs(a.x - b.x) < a.size - 2 && Math.abs(a.y - b.y) < a.size - 2) {
                     lower = a;
                     higher = b;
