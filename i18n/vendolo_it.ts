@@ -138,4 +138,290 @@
         <translation>Level: </translation>
     </message>
 </context>
+<context>
+    <name>Newsletter</name>
+    <message>
+        <source>NEWSLETTER</source>
+        <translation>NEWSLETTER</translation>
+    </message>
+    <message>
+        <source>Subscribe to our newsletter</source>
+        <translation>Iscriviti alla nostra newsletter</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Data di nascita:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sesso:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Città:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Postal Code:</source>
+        <translation>Cap: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>INVIA</translation>
+    </message>
+</context>
+<context>
+    <name>NewsletterForm</name>
+    <message>
+        <source>Name field is required</source>
+        <translation>Il campo nome è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Date of birth fields are required</source>
+        <translation>Il campo data di nascita è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Date of birth field is invalid.</source>
+        <translation>Il campo data di nascita non è compilato correttamente</translation>
+    </message>
+    <message>
+        <source>City field is required</source>
+        <translation>Il campo città è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Address field is required</source>
+        <translation>Il campo indirizzo è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Postal code field is required</source>
+        <translation>Il campo Cap è obbligatorio</translation>
+    </message>
+    <message>
+        <source>E-mail field is required</source>
+        <translation>Il campo E-mail è obbligatorio</translation>
+    </message>
+    <message>
+        <source>E-mail field must contain a valid e-mail address</source>
+        <translation>Il campo E-mail deve contenere un indirizzo valido</translation>
+    </message>
+</context>
+<context>
+    <name>NewsletterSender</name>
+    <message>
+        <source>Sending failed: nothing was sent. Please try again.</source>
+        <translation>Invio non riuscito: nessun dato è stato inviato. Riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>AllCategories</name>
+    <message>
+        <source>SEARCH FOR A STORE ON MAP</source>
+        <translation>CERCA UN NEGOZIO SULLA MAPPA</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Seleziona una categoria</translation>
+    </message>
+</context>
+<context>
+    <name>AllShops</name>
+    <message>
+        <source>SEARCH FOR A STORE ON MAP</source>
+        <translation>CERCA UN NEGOZIO SULLA MAPPA</translation>
+    </message>
+    <message>
+        <source>Select a store</source>
+        <translation>Seleziona un negozio</translation>
+    </message>
+</context>
+<context>
+    <name>PathShops</name>
+    <message>
+        <source>DIRECTIONS FROM ANOTHER STORE</source>
+        <translation>PERCORSO DA UN ALTRO NEGOZIO</translation>
+    </message>
+    <message>
+        <source>Where do you start from?</source>
+        <translation>Da dove parti?</translation>
+    </message>
+</context>
+<context>
+    <name>PathShopsCategories</name>
+    <message>
+        <source>DIRECTIONS FROM ANOTHER STORE</source>
+        <translation>PERCORSO DA UN ALTRO NEGOZIO</translation>
+    </message>
+    <message>
+        <source>Where do you start from?</source>
+        <translation>Da dove parti?</translation>
+    </message>
+</context>
+<context>
+    <name>Shops</name>
+    <message>
+        <source>Stores</source>
+        <translation>Negozi</translation>
+    </message>
+</context>
+<context>
+    <name>ShopsCategories</name>
+    <message>
+        <source>Stores</source>
+        <translation>Negozi</translation>
+    </message>
+    <message>
+        <source>Search for a shop</source>
+        <translation>Cerca un negozio</translation>
+    </message>
+</context>
+<context>
+    <name>SearchShops</name>
+    <message>
+        <source>Stores</source>
+        <translation>Negozi</translation>
+    </message>
+</context>
+<context>
+    <name>Restaurants</name>
+    <message>
+        <source>Restaurants</source>
+        <translation>Ristoranti</translation>
+    </message>
+</context>
+<context>
+    <name>RestaurantsCategories</name>
+    <message>
+        <source>Restaurants</source>
+        <translation>Ristoranti</translation>
+    </message>
+    <message>
+        <source>Search for a restaurant</source>
+        <translation>Cerca un ristorante</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRestaurants</name>
+    <message>
+        <source>Restaurants</source>
+        <translation>Ristoranti</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryDetailScreen</name>
+    <message>
+        <source>SHOW ON MAP</source>
+        <translation>MOSTRA SULLA MAPPA</translation>
+    </message>
+</context>
+<context>
+    <name>StoreDetail</name>
+    <message>
+        <source>Next Opening</source>
+        <translation>Prossima Apertura</translation>
+    </message>
+</context>
+<context>
+    <name>Map</name>
+    <message>
+        <source>Centre Map</source>
+        <translation>Mappa del centro</translation>
+    </message>
+    <message>
+        <source>SEARCH FOR A SHOP</source>
+        <translation>CERCA UN NEGOZIO</translation>
+    </message>
+</context>
+<context>
+    <name>LocationCode</name>
+    <message>
+        <source>Ground Floor</source>
+        <translation>Piano Terra</translation>
+    </message>
+    <message>
+        <source>First Floor</source>
+        <translation>Primo Piano</translation>
+    </message>
+    <message>
+        <source>Second Floor</source>
+        <translation>Secondo Piano</translation>
+    </message>
+</context>
+<context>
+    <name>RouteTexts</name>
+    <message>
+        <source>Selected store is on the Ground Floor</source>
+        <translation>Il negozio selezionato si trova al Piano Terra</translation>
+    </message>
+    <message>
+        <source>Selected store is on the First Floor</source>
+        <translation>Il negozio selezionato si trova al Primo Piano</translation>
+    </message>
+    <message>
+        <source>Selected store is on the Second Floor</source>
+        <translation>Il negozio selezionato si trova al Secondo Piano</translation>
+    </message>
+    <message>
+        <source>Starting store is on the same floor</source>
+        <translation>Il negozio di partenza si trova sullo stesso piano</translation>
+    </message>
+    <message>
+        <source>You are on the Ground Floor.</source>
+        <translation>Ti trovi al Piano Terra. </translation>
+    </message>
+    <message>
+        <source>You are on the First Floor.</source>
+        <translation>Ti trovi al Primo Piano. </translation>
+    </message>
+    <message>
+        <source>You are on the Second Floor.</source>
+        <translation>Ti trovi al Secondo Piano. </translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Head to the escalator&lt;br&gt;and move to the </source>
+        <translation>&lt;br&gt;Raggiungi la scala mobile&lt;br&gt;e vai al </translation>
+    </message>
+    <message>
+        <source>Now you are on the Ground Floor. &lt;br&gt;Follow the path to arrive to the store</source>
+        <translation>Adesso sei al Piano Terra.&lt;br&gt;Segui il tracciato per arrivare al negozio. </translation>
+    </message>
+    <message>
+        <source>Now you are on the First Floor. &lt;br&gt;Follow the path to arrive to the store</source>
+        <translation>Adesso si al Primo Piano. &lt;br&gt;Segui il tracciato per arrivare al negozio. </translation>
+    </message>
+    <message>
+        <source>Now you are on the Second Floor. &lt;br&gt;Follow the path to arrive to the store</source>
+        <translation>Adesso sei al Secondo Piano. &lt;br&gt;Segui il tracciato per arrivare al negozio. </translation>
+    </message>
+    <message>
+        <source>DIRECTIONS FROM ANOTHER STORE</source>
+        <translation>PERCORSO DA UN ALTRO NEGOZIO</translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>PROSEGUI</translation>
+    </message>
+    <message>
+        <source>YOU ARE HERE</source>
+        <translation>TI TROVI QUI</translation>
+    </message>
+    <message>
+        <source>DESTINATION</source>
+        <translation>ARRIVO</translation>
+    </message>
+    <message>
+        <source>ESCALATOR</source>
+        <translation>SCALE MOBILI</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 // rule, the grid reader, and the packaged floors themselves (every route the app can ask for).
 #include "LiteralAStarMap.h"
 #include "TestSupport.h"
+#include "session/SessionManager.h"
 #include "site/MapManager.h"
 
 #include <QFile>
@@ -149,13 +150,17 @@ private slots:
                     {"S15a", 2, "Secondo Piano", "Second Floor"},
                     {"X5", -1, "", ""},
                     {"", -1, "", ""}};
+        SessionManager *session = SessionManager::instance();
         for (const auto &r : rows) {
             QCOMPARE(m->floorOf(QLatin1String(r.code)), r.floor);
-            QCOMPARE(m->floorLabel(QLatin1String(r.code), QStringLiteral("ita")), QLatin1String(r.ita));
-            QCOMPARE(m->floorLabel(QLatin1String(r.code), QStringLiteral("eng")), QLatin1String(r.eng));
-            QCOMPARE(m->floorTitle(r.floor, QStringLiteral("eng")), QString::fromLatin1(r.eng).toUpper());
+            session->setSessionLanguage(QStringLiteral("ita"));
+            QCOMPARE(m->floorLabel(QLatin1String(r.code)), QLatin1String(r.ita));
+            session->setSessionLanguage(QStringLiteral("eng"));
+            QCOMPARE(m->floorLabel(QLatin1String(r.code)), QLatin1String(r.eng));
+            QCOMPARE(m->floorTitle(r.floor), QString::fromLatin1(r.eng).toUpper());
         }
-        QCOMPARE(m->floorTitle(1, QStringLiteral("ita")), QStringLiteral("PRIMO PIANO"));
+        session->setSessionLanguage(QStringLiteral("ita"));
+        QCOMPARE(m->floorTitle(1), QStringLiteral("PRIMO PIANO"));
         for (int n = 0; n < 3; ++n) {
             const FloorInfo *f = MapManager::floor(n);
             QCOMPARE(f->planImage, QStringLiteral("remote/images/floor%1.png").arg(n));

@@ -190,19 +190,19 @@ int MapManager::floorOf(const QString &code) const
     return LocationCode::floorOf(code);
 }
 
-QString MapManager::floorName(int number, const QString &language) const
+QString MapManager::floorName(int number) const
 {
-    return LocationCode::floorName(number, language);
+    return LocationCode::floorName(number);
 }
 
-QString MapManager::floorTitle(int number, const QString &language) const
+QString MapManager::floorTitle(int number) const
 {
-    return LocationCode::floorTitle(number, language);
+    return LocationCode::floorTitle(number);
 }
 
-QString MapManager::floorLabel(const QString &code, const QString &language) const
+QString MapManager::floorLabel(const QString &code) const
 {
-    return LocationCode::floorName(LocationCode::floorOf(code), language);
+    return LocationCode::floorName(LocationCode::floorOf(code));
 }
 
 QUrl MapManager::planUrl(int number) const

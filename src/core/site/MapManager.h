@@ -81,15 +81,15 @@ public:
     [[nodiscard]] int cellSize() const { return CELL_SIZE; }
     [[nodiscard]] int planWidth() const { return PLAN_WIDTH; }
 
-    // For the map screens (QML). Floors are numbers 0..2; language is the session language code.
+    // For the map screens (QML). Floors are numbers 0..2; names are in the session language.
     // Floor number of a code's prefix, -1 when its first letter names no floor.
     Q_INVOKABLE int floorOf(const QString &code) const;
-    // "Piano Terra" / "Ground Floor" ...; empty for an unknown floor.
-    Q_INVOKABLE QString floorName(int floor, const QString &language) const;
-    // The same in capitals, as screen titles show it: "PIANO TERRA" / "GROUND FLOOR" ...
-    Q_INVOKABLE QString floorTitle(int floor, const QString &language) const;
+    // "Ground Floor" / "Piano Terra" ...; empty for an unknown floor.
+    Q_INVOKABLE QString floorName(int floor) const;
+    // The same in capitals, as screen titles show it: "GROUND FLOOR" / "PIANO TERRA" ...
+    Q_INVOKABLE QString floorTitle(int floor) const;
     // The floor name of a code's floor; empty when its first letter names no floor (such as X5).
-    Q_INVOKABLE QString floorLabel(const QString &code, const QString &language) const;
+    Q_INVOKABLE QString floorLabel(const QString &code) const;
     // file: URL of a floor's packaged plan image; empty for an unknown floor.
     Q_INVOKABLE QUrl planUrl(int floor) const;
     Q_INVOKABLE bool hasPlaceholder(const QString &code) const { return m_placeholders.contains(code); }

@@ -9,10 +9,9 @@ ScreenBase {
 
     // "shops" or "restaurants".
     required property string feedKind
-    required property string titleIta
-    required property string titleEng
-    required property string searchIta
-    required property string searchEng
+    // The title and the search button's label, in the session language.
+    required property string titleText
+    required property string searchText
     required property string icon
     // How the category names are labelled.
     property bool replaceReference: false
@@ -24,8 +23,8 @@ ScreenBase {
     readonly property alias list: list
 
     function setTexts() {
-        header.title = Directory.choose(currentLanguage, titleIta, titleEng).toUpperCase();
-        searchButton.text = Directory.choose(currentLanguage, searchIta, searchEng);
+        header.title = titleText.toUpperCase();
+        searchButton.text = searchText;
     }
 
     function load() {

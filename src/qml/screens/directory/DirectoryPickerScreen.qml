@@ -13,10 +13,9 @@ ScreenBase {
     required property bool listsCategories
     // The theme class whose text styles the title and the prompt take.
     required property string styleClass
-    required property string titleIta
-    required property string titleEng
-    required property string promptIta
-    required property string promptEng
+    // The title and the prompt, in the session language.
+    required property string titleText
+    required property string promptText
 
     property string currentLanguage: ""
     readonly property bool loading: spinner.running
@@ -24,8 +23,8 @@ ScreenBase {
     readonly property classStyle themeStyle: MallTheme.style(styleClass, Stage.scale)
 
     function setTexts() {
-        title.text = Directory.choose(currentLanguage, titleIta, titleEng);
-        prompt.text = Directory.choose(currentLanguage, promptIta, promptEng);
+        title.text = titleText;
+        prompt.text = promptText;
     }
 
     function update(item: var) {

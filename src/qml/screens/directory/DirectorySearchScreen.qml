@@ -11,8 +11,8 @@ ScreenBase {
     // "searchShops" or "searchRestaurants".
     required property string feedKind
     required property string selectedEvent
-    required property string titleIta
-    required property string titleEng
+    // The title, in the session language.
+    required property string titleText
     required property string icon
 
     property string currentLanguage: ""
@@ -24,7 +24,7 @@ ScreenBase {
         currentLanguage = SessionManager.language;
         spinner.running = true;
         rows.records = [];
-        header.title = Directory.choose(currentLanguage, titleIta, titleEng).toUpperCase();
+        header.title = titleText.toUpperCase();
         feed.request();
     }
 

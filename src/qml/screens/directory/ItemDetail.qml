@@ -21,7 +21,7 @@ DirectoryDetailScreen {
     }
 
     function update(item: var) {
-        detail.showFound(item, touchedCode, SessionManager.language, SessionManager.hasConnection);
+        detail.showFound(item, touchedCode, SessionManager.hasConnection);
         flick.contentY = 0;
     }
 
