@@ -20,7 +20,7 @@ ScreenBase {
 
     // The language the categories were last asked for in; empty until the first showing.
     property string currentLanguage: ""
-    readonly property bool loading: spinner.running
+    readonly property bool loading: feed.busy
     readonly property alias list: list
 
     function setTexts() {
@@ -32,7 +32,6 @@ ScreenBase {
         currentLanguage = SessionManager.language;
         rows.records = [];
         setTexts();
-        spinner.running = true;
         feed.request();
     }
 
@@ -46,10 +45,7 @@ ScreenBase {
     DirectoryFeed {
         id: feed
         kind: screen.feedKind
-        onLoaded: {
-            spinner.running = false;
-            rows.records = feed.records;
-        }
+        onLoaded: rows.records = feed.records
     }
 
     DirectoryListModel {
@@ -95,12 +91,13 @@ ScreenBase {
         onChosen: (record) => screen.raise("categorySelected", record)
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: running
-        running: false
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: list.y
+        busy: feed.busy
+        unavailable: feed.unavailable
+        onRetryRequested: screen.load()
     }
 }

@@ -19,13 +19,18 @@ ScreenBase {
     required property string promptEng
 
     property string currentLanguage: ""
-    readonly property bool loading: spinner.running
+    readonly property bool loading: feed.busy
     readonly property alias list: list
     readonly property classStyle themeStyle: MallTheme.style(styleClass, Stage.scale)
 
     function setTexts() {
         title.text = Directory.choose(currentLanguage, titleIta, titleEng);
         prompt.text = Directory.choose(currentLanguage, promptIta, promptEng);
+    }
+
+    function load() {
+        rows.records = [];
+        feed.request();
     }
 
     function update(item: var) {
@@ -39,11 +44,8 @@ ScreenBase {
             return;
         currentLanguage = SessionManager.language;
         setTexts();
-        if (listsCategories) {
-            rows.records = [];
-            spinner.running = true;
-            feed.request();
-        }
+        if (listsCategories)
+            load();
     }
 
     DirectoryFeed {
@@ -52,7 +54,6 @@ ScreenBase {
         onLoaded: {
             if (!screen.listsCategories)
                 return;
-            spinner.running = false;
             rows.records = feed.records;
         }
     }
@@ -123,12 +124,13 @@ ScreenBase {
                                            record)
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: running
-        running: false
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: list.y
+        busy: feed.busy
+        unavailable: feed.unavailable
+        onRetryRequested: screen.load()
     }
 }
