@@ -152,13 +152,13 @@ TestCase {
     }
 
     // Nothing anywhere: the message in the session language, no spinner and no rows; once the
-    // server answers again, the retry shows the content.
+    // server answers again, the retry shows the content, and so does showing the screen again.
     function test_nothingToShowThenRetry_data() {
         const rows = [];
         for (let i = 0; i < screens.length; ++i) {
             for (const language of ["ita", "eng"])
                 rows.push({ tag: screens[i].id + " " + language, screen: screens[i], language: language,
-                            fault: faults[i % faults.length] });
+                            fault: faults[i % faults.length], retry: language === "ita" });
         }
         return rows;
     }
@@ -178,7 +178,13 @@ TestCase {
         verify(status.message.visible && status.retryButton.visible);
 
         testContent.clearFaults();
-        mouseClick(status.retryButton);
+        if (row.retry) {
+            mouseClick(status.retryButton);
+        } else {
+            Router.showScreen("menu");
+            settle();
+            open(row.screen);
+        }
         tryCompare(s, "loading", false, 10000);
         verify(s.list.count > 0);
         verify(!status.unavailable);

@@ -37,7 +37,8 @@ ScreenBase {
 
     onShowing: {
         list.clearSelection();
-        if (currentLanguage !== SessionManager.language)
+        // A new language, or content that could not be had last time: asked for again.
+        if (currentLanguage !== SessionManager.language || feed.unavailable)
             load();
         list.scrollTo(0);
     }

@@ -40,11 +40,13 @@ ScreenBase {
 
     onShowing: {
         list.clearSelection();
-        if (currentLanguage === SessionManager.language)
-            return;
-        currentLanguage = SessionManager.language;
-        setTexts();
-        if (listsCategories)
+        const newLanguage = currentLanguage !== SessionManager.language;
+        if (newLanguage) {
+            currentLanguage = SessionManager.language;
+            setTexts();
+        }
+        // A new language, or content that could not be had last time: asked for again.
+        if (listsCategories && (newLanguage || feed.unavailable))
             load();
     }
 

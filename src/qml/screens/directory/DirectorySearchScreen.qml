@@ -31,7 +31,8 @@ ScreenBase {
         list.clearSelection();
         field.text = "";
         field.forceActiveFocus();
-        if (currentLanguage !== SessionManager.language)
+        // A new language, or content that could not be had last time: asked for again.
+        if (currentLanguage !== SessionManager.language || feed.unavailable)
             load();
         list.scrollTo(0);
     }

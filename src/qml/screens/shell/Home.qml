@@ -24,7 +24,7 @@ ScreenBase {
     }
 
     onShowing: {
-        if (!requested)
+        if (!requested || status.unavailable)
             load();
         carousel.positionViewAtIndex(currentIndex, ListView.Beginning);
         carousel.currentIndex = currentIndex;
