@@ -607,6 +607,21 @@ private slots:
         QCOMPARE(m_server->requestCount(QStringLiteral("/app_mobile/xml/ita/news.xml")), 1);
     }
 
+    // Asked offline, completed after the first report of a connection: the packaged news are not
+    // what the server sent, and are not stored as if they were (nor is the fallback of the server
+    // request that the report starts).
+    void packagedNewsCompletingOnlineAreNotStored()
+    {
+        m_server->setFault(QStringLiteral("/app_mobile/xml/ita/news.xml"), QStringLiteral("500"));
+        QSignalSpy news(data(), &DataManager::newsLoaded);
+        data()->getNews();
+        goOnline();
+        QTRY_COMPARE(news.count(), 2);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/app_mobile/xml/ita/news.xml")), 1);
+        QCOMPARE(ContentReader::text(data()->news()[0], QStringLiteral("title")), QStringLiteral("Packaged ita news"));
+        QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
+    }
+
     void missingPackagedCopyCompletesNothing()
     {
         m_sandbox->values.packagedDir = m_sandbox->storage.path() + QStringLiteral("/nothing-here");
