@@ -389,4 +389,15 @@
         <translation>SCALE MOBILI</translation>
     </message>
 </context>
+<context>
+    <name>FeedStatus</name>
+    <message>
+        <source>Content not available</source>
+        <translation>Contenuto non disponibile</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
 </TS>
