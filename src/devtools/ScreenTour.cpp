@@ -1,6 +1,7 @@
 #include "ScreenTour.h"
 
 #include "DirectoryTour.h"
+#include "ReceiptTour.h"
 
 #include "navigation/Events.h"
 #include "navigation/Main.h"
@@ -68,6 +69,8 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
     if (const QString entry = MenuEntry::entryOf(screenId); !entry.isEmpty())
         return fromMenu(entry);
     if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
+        return steps;
+    if (QList<Step> steps = ReceiptTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
     if (screenId == ScreenId::SEARCH_SHOPS)
         return fromMenu(MenuEntry::STORES)
