@@ -6,6 +6,7 @@
 #include "receipts/ReceiptStore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -36,7 +37,7 @@ bool ReceiptDesk::remove(const QVariantMap &record) const
 
 QString ReceiptDesk::photoUrl(const QString &path) const
 {
-    return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
+    return QFileInfo(path).isFile() ? QUrl::fromLocalFile(path).toString() : QString();
 }
 
 QRectF ReceiptDesk::turnedPhoto(const QSizeF &area, const QSizeF &photo, bool rightAligned) const

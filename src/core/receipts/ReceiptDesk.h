@@ -35,7 +35,8 @@ public:
     // Where the capture page writes a new photograph before it is kept: a fresh file in the
     // temporary folder, named by the app.
     Q_INVOKABLE [[nodiscard]] QString captureFile() const;
-    // The file URL the screens load a stored path through; "" for an empty path.
+    // The file URL the screens load a stored path through; "" when there is no such file (the
+    // screens then show the photograph as not available).
     Q_INVOKABLE [[nodiscard]] QString photoUrl(const QString &path) const;
     Q_INVOKABLE [[nodiscard]] QRectF turnedPhoto(const QSizeF &area, const QSizeF &photo, bool rightAligned) const;
 };

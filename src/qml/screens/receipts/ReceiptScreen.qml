@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Vendolo
@@ -13,8 +12,9 @@ ScreenBase {
     property bool editable: true
     // The white panel behind the photo area.
     property bool photoPanel: true
-    // The square button: a PictureButton or a DeletePictureButton, with its label.
-    property Component squareButton
+    // The square button: the take-photo button (PictureButton), or the delete button
+    // (DeletePictureButton) with its label.
+    property bool deleting: false
     property string squareText: ""
     property string wideText: ""
     property bool wideVisible: true
@@ -37,6 +37,17 @@ ScreenBase {
     Component {
         id: alertComponent
         Alert {}
+    }
+    Component {
+        id: pictureButton
+        PictureButton {}
+    }
+    Component {
+        id: deleteButton
+        // The label sits under the skin's bin, in the skin's red.
+        DeletePictureButton {
+            label.color: "#7e1325"
+        }
     }
 
     Rectangle {
@@ -66,6 +77,8 @@ ScreenBase {
         font.pixelSize: Stage.small ? 22 : (Stage.large ? 44 : 34)
         color: "#2b2b2b"
         verticalAlignment: TextInput.AlignVCenter
+        leftPadding: Stage.small ? 8 : 14
+        rightPadding: leftPadding
         background: Rectangle {
             color: "#ffffff"
             border.color: field.activeFocus ? "#7e1325" : "#c8c1b6"
@@ -85,7 +98,7 @@ ScreenBase {
                     wideButton.y - 15 - side)
         width: side
         height: side
-        sourceComponent: screen.squareButton
+        sourceComponent: screen.deleting ? deleteButton : pictureButton
         onLoaded: {
             item.width = Qt.binding(() => squareLoader.width);
             item.height = Qt.binding(() => squareLoader.height);

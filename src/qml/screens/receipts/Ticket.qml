@@ -16,7 +16,6 @@ ReceiptScreen {
     // A capture of this screen is under way.
     property bool capturing: false
 
-    squareButton: PictureButton {}
     wideText: qsTr("Save Ticket")
 
     onShowing: {

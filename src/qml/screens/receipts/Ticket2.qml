@@ -12,13 +12,15 @@ ReceiptScreen {
 
     editable: false
     photoPanel: false
-    squareButton: DeletePictureButton {}
+    deleting: true
     squareText: qsTr("DELETE")
     wideText: qsTr("New Ticket")
 
     function update(data: var) {
         record = data || {};
         field.text = record.desc !== undefined ? String(record.desc) : "";
+        // A description longer than the field shows its beginning.
+        field.cursorPosition = 0;
         photo.show(Receipts.photoUrl(record.pic !== undefined ? String(record.pic) : ""));
     }
 
