@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -45,6 +46,13 @@ QString drawPhoto(const QString &path, const QSize &size)
     return path;
 }
 
+// Where the tour's camera writes its files: a folder of this run's own.
+QString cameraFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
 struct Seed
 {
     QString desc;
@@ -57,7 +65,7 @@ QStringList seed()
     static QStringList stored;
     if (!stored.isEmpty())
         return stored;
-    const QDir dir(QDir::tempPath());
+    const QDir dir(cameraFolder());
     const QList<Seed> seeds = {
         {QStringLiteral("Scarpe da corsa"), QSize(800, 600)},
         {QStringLiteral("Giacca invernale: garanzia di due anni, tenere lo scontrino per il cambio"), QSize(600, 800)},
@@ -99,7 +107,7 @@ QList<ScreenTour::Step> ReceiptTour::stepsTo(const QString &screenId)
         if (screenId.contains(QLatin1Char('/'))) {
             static FakeCamera camera;
             // The camera's file: a fresh drawing, kept by the screen as a new photograph.
-            const QString drawn = QDir(QDir::tempPath()).filePath(QStringLiteral("vendolo-tour-camera.jpg"));
+            const QString drawn = QDir(cameraFolder()).filePath(QStringLiteral("IMG_0002.jpg"));
             camera.setPhoto(drawPhoto(drawn, portrait ? QSize(600, 800) : QSize(800, 600)));
             ReceiptCamera::setInstance(&camera);
             steps << Step{ScreenId::TICKET, QString(), QStringLiteral("takePhoto"), true};

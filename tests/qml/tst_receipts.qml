@@ -29,6 +29,7 @@ TestCase {
         testReceipts.clearStored();
         testReceipts.setClock(0);
         testReceipts.camera.setPhoto("");
+        testReceipts.camera.setPage(-1);
         root = createTemporaryObject(rootComponent, test);
         verify(root);
         SessionManager.language = "ita";
@@ -228,5 +229,24 @@ TestCase {
         tap(one.square.item);
         settle();
         compare(testReceipts.stored().length, 0);
+    }
+
+    // Without a camera the photograph is chosen among the image files, and comes back through the
+    // seam. (The capture page needs a camera and the platform's media stack, which tests lack.)
+    function test_filePicker() {
+        const ticket = show("ticket");
+        testReceipts.camera.setPage(ReceiptCamera.FilePicker);
+        ticket.takePhoto();
+        const page = findChild(ticket, "photoTaker").item;
+        verify(page);
+        const dialog = findChild(page, "fileDialog");
+        verify(dialog);
+        dialog.selectedFile = "file://" + testReceipts.shoot(landscape, "picked.png");
+        // What the dialog reports when the visitor has chosen that file.
+        dialog.accepted();
+        verify(!ticket.capturing);
+        verify(ticket.photographed);
+        tryCompare(ticket.photo.photo, "status", Image.Ready);
+        compare(findChild(ticket, "photoTaker").item, null);
     }
 }

@@ -45,6 +45,10 @@ void DeviceCamera::capture()
 void FakeCamera::capture()
 {
     ++m_captures;
+    if (m_page >= 0) {
+        emit pageRequested(static_cast<Way>(m_page));
+        return;
+    }
     const QString photo = m_photo;
     QTimer::singleShot(0, this, [this, photo] { deliver(photo); });
 }

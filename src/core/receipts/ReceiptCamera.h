@@ -48,7 +48,8 @@ public:
 };
 
 // Tests' and the tour's camera: each capture delivers the file it was given, or cancels when it was
-// given none, once control returns to the event loop (as a real camera's answer comes later).
+// given none, once control returns to the event loop (as a real camera's answer comes later); or,
+// when told so, asks for a page as the device's camera does.
 class FakeCamera : public ReceiptCamera
 {
     Q_OBJECT
@@ -57,9 +58,12 @@ public:
     void capture() override;
     // What the next captures deliver; an empty text makes them cancel.
     Q_INVOKABLE void setPhoto(const QString &file) { m_photo = file; }
+    // The page the next captures ask for, as the device's camera would; -1 goes back to delivering.
+    Q_INVOKABLE void setPage(int way) { m_page = way; }
     [[nodiscard]] Q_INVOKABLE int captures() const { return m_captures; }
 
 private:
     QString m_photo;
+    int m_page = -1;
     int m_captures = 0;
 };

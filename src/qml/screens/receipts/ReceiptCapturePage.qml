@@ -34,6 +34,7 @@ Item {
         preventStealing: true
     }
 
+    // Opened only on a device that has a camera (the seam has looked): its default one.
     CaptureSession {
         camera: Camera {
             id: camera

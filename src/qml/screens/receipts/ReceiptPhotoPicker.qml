@@ -11,12 +11,15 @@ Item {
 
     FileDialog {
         id: dialog
+        objectName: "fileDialog"
         title: qsTr("Choose the photo of the ticket")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Images (*.jpg *.jpeg *.png *.bmp *.webp)")]
-        onAccepted: picker.taken(selectedFile.toString())
+        onAccepted: picker.taken(String(dialog.selectedFile))
         onRejected: picker.cancelled()
     }
 
     Component.onCompleted: dialog.open()
+    // Taken away while open (the screen left): the dialog goes with it.
+    Component.onDestruction: dialog.close()
 }

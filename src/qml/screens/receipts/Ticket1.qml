@@ -11,7 +11,7 @@ ScreenBase {
     readonly property bool loading: spinner.running
 
     onShowing: {
-        list.currentIndex = -1;
+        list.selectedIndex = -1;
         spinner.running = true;
         DataManager.getTickets();
     }
@@ -57,8 +57,10 @@ ScreenBase {
         y: newButton.y + newButton.height + 10
         width: screen.width - 40
         height: screen.height - y
+        // The row last chosen; -1 when none. Cleared at each showing.
+        property int selectedIndex: -1
+
         clip: true
-        currentIndex: -1
         boundsBehavior: Flickable.DragOverBounds
         // Scrolls even when the rows do not fill it.
         flickableDirection: Flickable.VerticalFlick
@@ -66,11 +68,11 @@ ScreenBase {
         delegate: TicketListRenderer {
             id: row
             width: list.width
-            selected: row.index === list.currentIndex
+            selected: row.index === list.selectedIndex
             onTapped: {
-                if (list.currentIndex === row.index)
+                if (list.selectedIndex === row.index)
                     return;
-                list.currentIndex = row.index;
+                list.selectedIndex = row.index;
                 screen.raise("ticketSelected", row.modelData);
             }
         }
