@@ -114,7 +114,14 @@ QList<ScreenTour::Step> ReceiptTour::stepsTo(const QString &screenId)
         }
         return steps;
     }
-    QList<Step> steps = {{ScreenId::TICKET1, Event::TICKET_SELECTED, {}, false, [index] { return receipt(index); }}};
+    // "ticket2/missing": a receipt whose photograph is gone.
+    const bool missing = screenId.endsWith(QLatin1String("/missing"));
+    QList<Step> steps = {{ScreenId::TICKET1, Event::TICKET_SELECTED, {}, false, [index, missing] {
+                              QVariantMap r = receipt(index).toMap();
+                              if (missing)
+                                  r.insert(QStringLiteral("pic"), QDir(cameraFolder()).filePath(QStringLiteral("gone.jpg")));
+                              return QVariant(r);
+                          }}};
     if (id == ScreenId::TICKET_DETAIL)
         steps << Step{ScreenId::TICKET2, Event::ZOOM, QUrl::fromLocalFile(photos.value(index)).toString()};
     return steps;
