@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include <QDateTime>
+
 namespace {
 std::function<qint64()> &source()
 {
@@ -13,11 +15,6 @@ namespace Clock {
 qint64 nowMSecs()
 {
     return source() ? source()() : QDateTime::currentMSecsSinceEpoch();
-}
-
-QDateTime now()
-{
-    return QDateTime::fromMSecsSinceEpoch(nowMSecs(), Qt::LocalTime);
 }
 
 void setSource(std::function<qint64()> fn)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDateTime>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -9,8 +9,6 @@ namespace Clock {
 
 // Now, in milliseconds since the Unix epoch (UTC).
 [[nodiscard]] qint64 nowMSecs();
-// Now, in the device's local time.
-[[nodiscard]] QDateTime now();
 
 // Test-only: the clock reads the given function instead of the system's; an empty one restores it.
 void setSource(std::function<qint64()> source);

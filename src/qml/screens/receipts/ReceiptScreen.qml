@@ -99,9 +99,8 @@ ScreenBase {
         width: side
         height: side
         sourceComponent: screen.deleting ? deleteButton : pictureButton
+        // The Loader sizes the button to itself.
         onLoaded: {
-            item.width = Qt.binding(() => squareLoader.width);
-            item.height = Qt.binding(() => squareLoader.height);
             item.text = Qt.binding(() => screen.squareText);
             item.clicked.connect(screen.squarePressed);
         }
