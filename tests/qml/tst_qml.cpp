@@ -3,6 +3,7 @@
 // and fails on any QML warning.
 #include "MapsTypes.h"
 #include "QmlTestContent.h"
+#include "QmlTestReceipts.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "app/Settings.h"
@@ -64,6 +65,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
         engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
+        engine->rootContext()->setContextProperty(QStringLiteral("testReceipts"), &m_receipts);
     }
     void cleanupTestCase()
     {
@@ -77,6 +79,7 @@ public slots:
 private:
     QTemporaryDir m_storage;
     QmlTestContent m_content;
+    QmlTestReceipts m_receipts;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vendolo_qml, Setup)

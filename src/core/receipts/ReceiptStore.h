@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
-// Where the visitor's saved receipts are kept: one list in the "tickets" key-value store.
+// Where the visitor's saved receipts are kept: one list in the "tickets" key-value store, oldest
+// first. Every change is on disk when the call returns; a change that could not be written leaves
+// the stored list as it was and says so.
 namespace ReceiptStore {
 
 inline const QString STORE = QStringLiteral("tickets");
@@ -11,5 +14,12 @@ inline const QString KEY = QStringLiteral("tickets");
 
 // The saved receipts in their stored order; an empty list when none are stored or the value is not a list.
 [[nodiscard]] QVariantList read();
+
+// Adds the record at the end of the stored list (creating the list when there is none). False when
+// the store could not be written.
+[[nodiscard]] bool append(const QVariantMap &record);
+
+// Removes every record whose id is the given one. False when the store could not be written.
+[[nodiscard]] bool removeId(qint64 id);
 
 } // namespace ReceiptStore

@@ -75,11 +75,18 @@ bool KeyValueStore::save()
     // replaces data we did not understand.
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
     QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write (a full disk, a file-size limit) is seen here: a buffered
+    // one is flushed at commit, which then renames the truncated file over the good one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qCWarning(lcStore) << "cannot write store" << m_name << file.errorString();
         return false;
     }
-    file.write(QJsonDocument(m_data).toJson(QJsonDocument::Indented));
+    const QByteArray bytes = QJsonDocument(m_data).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        qCWarning(lcStore) << "cannot write store" << m_name << file.errorString();
+        return false;
+    }
     // QSaveFile flushes to disk before it renames over the old file.
     if (!file.commit()) {
         qCWarning(lcStore) << "cannot commit store" << m_name << file.errorString();
