@@ -61,7 +61,7 @@ void DocumentFeed::loadFrom(const QList<DocumentKind> &documents, qsizetype inde
 {
     const DocumentKind &kind = documents.at(index);
     const Request r = request(kind);
-    fetch(r.url, [this, documents, index, selected, handler, folder = r.folder](const ContentDocument &document,
+    fetch(r.url, kind.root, [this, documents, index, selected, handler, folder = r.folder](const ContentDocument &document,
                                                                                const QByteArray &bytes) {
         const DocumentKind &kind = documents.at(index);
         const QList<QDomElement> joined = selected + ContentReader::children(document.root(), kind.element);
@@ -91,7 +91,7 @@ void DocumentFeed::rebasePackaged(const QUrl &url, QByteArray &bytes)
         bytes.replace(packagedOrigin.toLatin1(), origin.toLatin1());
 }
 
-void DocumentFeed::fetch(const QUrl &url, DocumentHandler handler)
+void DocumentFeed::fetch(const QUrl &url, const QString &root, DocumentHandler handler)
 {
     QNetworkRequest networkRequest(url);
     networkRequest.setTransferTimeout(m_timeoutMs);
@@ -103,7 +103,7 @@ void DocumentFeed::fetch(const QUrl &url, DocumentHandler handler)
     });
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     // Each reply finishes once; its handler is this request's own and dies with the reply.
-    connect(reply, &QNetworkReply::finished, this, [reply, url, handler = std::move(handler)] {
+    connect(reply, &QNetworkReply::finished, this, [reply, url, root, handler = std::move(handler)] {
         if (reply->error() != QNetworkReply::NoError) {
             qCDebug(lcData) << "load failed" << url.toString() << reply->errorString();
             return;
@@ -116,7 +116,7 @@ void DocumentFeed::fetch(const QUrl &url, DocumentHandler handler)
         QByteArray bytes = reply->readAll();
         rebasePackaged(url, bytes);
         QString error;
-        const std::optional<ContentDocument> document = ContentReader::parse(bytes, &error);
+        const std::optional<ContentDocument> document = ContentReader::parse(bytes, &error, root);
         if (!document) {
             qCDebug(lcData) << "load failed" << url.toString() << error;
             return;

@@ -49,8 +49,9 @@ private:
     [[nodiscard]] static Request request(const DocumentKind &kind);
     void loadFrom(const QList<DocumentKind> &documents, qsizetype index, const QList<QDomElement> &selected,
                   const Handler &handler);
-    // Loads a URL (server or local file) and hands a well-formed document to the handler, once.
-    void fetch(const QUrl &url, DocumentHandler handler);
+    // Loads a URL (server or local file) and hands a well-formed document with that root (any root
+    // when empty) to the handler, once.
+    void fetch(const QUrl &url, const QString &root, DocumentHandler handler);
     static void rebasePackaged(const QUrl &url, QByteArray &bytes);
     static void store(const DocumentKind &kind, const QString &folder, const ContentDocument &document,
                       const QByteArray &bytes);

@@ -27,4 +27,7 @@ struct DocumentKind
     Copy copy = Copy::None;
     // The file name of the stored copy in its language folder.
     QString copyFile;
+    // The name the document's root element must have; an empty name takes any root. A document
+    // with another root (an HTML page from a captive portal, say) is refused like a malformed one.
+    QString root = QStringLiteral("data");
 };
