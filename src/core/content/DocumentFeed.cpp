@@ -113,6 +113,10 @@ void DocumentFeed::fetch(const QUrl &url, const QString &root, DocumentHandler h
             qCDebug(lcData) << "load failed" << url.toString() << "status" << status.toInt();
             return;
         }
+        if (!reply->isOpen()) { // a local file cut off for its size
+            qCDebug(lcData) << "load failed" << url.toString() << "aborted";
+            return;
+        }
         QByteArray bytes = reply->readAll();
         rebasePackaged(url, bytes);
         QString error;
