@@ -7,10 +7,14 @@
 
 namespace ReceiptStore {
 
+QVariantList fromStored(const QJsonValue &stored)
+{
+    return stored.isArray() ? stored.toArray().toVariantList() : QVariantList();
+}
+
 QVariantList read()
 {
-    const QJsonValue stored = KeyValueStore(STORE).value(KEY);
-    return stored.isArray() ? stored.toArray().toVariantList() : QVariantList();
+    return fromStored(KeyValueStore(STORE).value(KEY));
 }
 
 } // namespace ReceiptStore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 #include <QVariantList>
 
@@ -11,5 +12,7 @@ inline const QString KEY = QStringLiteral("tickets");
 
 // The saved receipts in their stored order; an empty list when none are stored or the value is not a list.
 [[nodiscard]] QVariantList read();
+// The receipts of a stored value: the list it holds, or an empty list when it is not one.
+[[nodiscard]] QVariantList fromStored(const QJsonValue &stored);
 
 } // namespace ReceiptStore

@@ -130,21 +130,20 @@ QString MapManager::nearestEscalatorKey(const QPoint &tile) const
 
 MapManager::GridLoad MapManager::readGrid(const QString &path, qint32 rows)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {nullptr, QStringLiteral("cannot open %1: %2").arg(path, file.errorString())};
+    // One byte past the cap is enough to know the file is too large.
+    return parseGrid(file.read(MAX_GRID_BYTES + 1), rows, path);
+}
+
+MapManager::GridLoad MapManager::parseGrid(const QByteArray &bytes, qint32 rows, const QString &path)
+{
     GridLoad out;
     if (rows <= 0) {
         out.error = QStringLiteral("%1: no grid of %2 rows").arg(path).arg(rows);
         return out;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
-        return out;
-    }
-    if (file.size() > MAX_GRID_BYTES) {
-        out.error = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(MAX_GRID_BYTES);
-        return out;
-    }
-    const QByteArray bytes = file.read(MAX_GRID_BYTES + 1);
     if (bytes.size() > MAX_GRID_BYTES) {
         out.error = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(MAX_GRID_BYTES);
         return out;

@@ -78,6 +78,8 @@ public:
     // and values beyond the grid are ignored. A missing or malformed file, an element inside a
     // column, or a file over MAX_GRID_BYTES is a failure, never a grid.
     [[nodiscard]] static GridLoad readGrid(const QString &path, qint32 rows);
+    // The same for the bytes of a grid file; path names it in the error.
+    [[nodiscard]] static GridLoad parseGrid(const QByteArray &bytes, qint32 rows, const QString &path);
     // The packaged grid of a floor, sized by its packaged plan (plan height / 8 rows).
     [[nodiscard]] static GridLoad loadFloorGrid(int floor);
     // Rows of a floor's grid: its plan's height / 8, rounded down; -1 when the plan cannot be read.

@@ -46,11 +46,10 @@ bool KeyValueStore::load()
         qCWarning(lcStore) << "store" << m_name << "cannot be read:" << file.errorString();
         return false;
     }
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const std::optional<QJsonObject> stored = decode(bytes);
     m_loaded = true;
-    if (error.error == QJsonParseError::NoError && doc.isObject()) {
-        m_data = doc.object();
+    if (stored) {
+        m_data = *stored;
         return true;
     }
     // Read but not understood: keep the bytes for a person to look at and start empty.
@@ -63,6 +62,15 @@ bool KeyValueStore::load()
         m_loaded = false;
     }
     return m_loaded;
+}
+
+std::optional<QJsonObject> KeyValueStore::decode(const QByteArray &bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
 }
 
 QJsonValue KeyValueStore::value(const QString &key) const

@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <optional>
+
 Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
 // A named persistent store of JSON values: one file per store under "stores/" in the storage
@@ -26,6 +28,9 @@ public:
     bool remove(const QString &key);
 
     [[nodiscard]] QString filePath() const;
+
+    // The keys and values of a store file's bytes, or nothing when they are not a store.
+    [[nodiscard]] static std::optional<QJsonObject> decode(const QByteArray &bytes);
 
 private:
     bool load();
