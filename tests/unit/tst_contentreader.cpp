@@ -122,14 +122,14 @@ private slots:
             return tag + "/></data>";
         };
         QTest::newRow("one attribute too many") << attributes(ContentReader::MAX_ATTRIBUTES + 1);
-        QTest::newRow("100 000 attributes under the size cap") << attributes(100000);
+        QTest::newRow("40 000 attributes under the size cap") << attributes(40000);
         QTest::newRow("200 000 attributes") << attributes(200000);
         const QByteArray tooLong(ContentReader::MAX_VALUE_LENGTH + 1, 'n');
         QTest::newRow("long attribute") << "<data><category name='" + tooLong + "'/></data>";
         QTest::newRow("long text") << "<data><shop><name>" + tooLong + "</name></shop></data>";
         QTest::newRow("long text in pieces") << "<data><shop><name>" + tooLong.left(9000) + "<![CDATA["
                 + tooLong.left(9000) + "]]></name></shop></data>";
-        QTest::newRow("a name of a million characters") << "<data><shop><name>" + QByteArray(1000000, 'n')
+        QTest::newRow("a name of 400 000 characters") << "<data><shop><name>" + QByteArray(400000, 'n')
                 + "</name></shop></data>";
     }
     void refusesHostileOrBrokenBytes()

@@ -29,8 +29,9 @@ struct ContentDocument
 class ContentReader
 {
 public:
-    // Ten times the largest document the mall publishes; it parses within a couple of frames.
-    static constexpr qsizetype MAX_BYTES = 1024 * 1024;
+    // Five times the largest document the mall publishes (the store directory); a document this
+    // large parses within a couple of frames.
+    static constexpr qsizetype MAX_BYTES = 512 * 1024;
     // The formats nest five deep; the element tree is freed recursively, so depth is capped.
     static constexpr int MAX_DEPTH = 256;
     // The formats give an element at most three attributes. The XML reader checks an element's
