@@ -10,14 +10,13 @@
 
 namespace {
 
-bool syncFolder(const QString &folder)
+void syncFolder(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
+        return;
+    ::fsync(fd);
     ::close(fd);
-    return synced;
 }
 
 } // namespace
@@ -49,9 +48,9 @@ bool write(const QString &path, const QByteArray &bytes, QString *error)
     }
     if (!file.commit())
         return fail(file.errorString());
-    // The rename is durable only once the folder's entry is on disk as well.
-    if (!syncFolder(folder))
-        return fail(QStringLiteral("cannot flush the folder ") + folder);
+    // The rename is durable only once the folder's entry is on disk as well. The new file is in
+    // place either way: a file system that refuses to flush a folder does not make the write fail.
+    syncFolder(folder);
     return true;
 }
 
