@@ -7,6 +7,7 @@
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "app/Settings.h"
+#include "platform/LinkOpener.h"
 #include "theme/MallTheme.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,32 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
         s_previous(type, context, message);
 }
 } // namespace
+
+// The links the app handed on to the system, in order; no test opens a real browser.
+class OpenedLinks : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList links READ links NOTIFY linksChanged)
+public:
+    OpenedLinks()
+    {
+        LinkOpener::instance()->setHandler([this](const QUrl &url) {
+            m_links.append(url.toString());
+            emit linksChanged();
+        });
+    }
+    [[nodiscard]] QStringList links() const { return m_links; }
+    Q_INVOKABLE void clear()
+    {
+        m_links.clear();
+        emit linksChanged();
+    }
+signals:
+    void linksChanged();
+
+private:
+    QStringList m_links;
+};
 
 class Setup : public QObject
 {
@@ -66,6 +93,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
         engine->rootContext()->setContextProperty(QStringLiteral("testReceipts"), &m_receipts);
+        engine->rootContext()->setContextProperty(QStringLiteral("openedLinks"), &m_links);
     }
     void cleanupTestCase()
     {
@@ -80,6 +108,7 @@ private:
     QTemporaryDir m_storage;
     QmlTestContent m_content;
     QmlTestReceipts m_receipts;
+    OpenedLinks m_links;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vendolo_qml, Setup)

@@ -10,6 +10,7 @@
 #include "receipts/ReceiptStore.h"
 #include "storage/KeyValueStore.h"
 #include "app/Network.h"
+#include "platform/LinkOpener.h"
 #include "session/SessionManager.h"
 
 #include <QDir>
@@ -410,6 +411,18 @@ private slots:
         QVERIFY(video.wait());
         QCOMPARE(opened.size(), 1);
         QCOMPARE(data()->videoURL(), QStringLiteral("https://promo.vendolo.example/spring"));
+    }
+
+    void startupLinkGoesThroughTheLinkOpener()
+    {
+        goOnline();
+        QList<QUrl> opened;
+        LinkOpener::instance()->setHandler([&opened](const QUrl &url) { opened << url; });
+        const auto restore = qScopeGuard([] { LinkOpener::resetInstance(); });
+        QSignalSpy video(data(), &DataManager::videoLoaded);
+        data()->openStartupLink();
+        QVERIFY(video.wait());
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://promo.vendolo.example/spring"))});
     }
 
     void startupLinkOtherSchemesOpenNothing_data()

@@ -37,6 +37,13 @@ DocumentKind unstored(Source source, const QString &path, const QString &element
     return {source, path, element, Copy::None, QString()};
 }
 
+// The start-up link document is read whatever its root is called.
+DocumentKind anyRoot(DocumentKind kind)
+{
+    kind.root.clear();
+    return kind;
+}
+
 // Each photograph opens at its own position, whatever the document's index values say.
 void numberPositions(const QList<QDomElement> &items)
 {
@@ -83,7 +90,7 @@ const QList<DataManager::FeedKind> &DataManager::feeds()
         {Feed::Directions, QStringLiteral("directions"), {stored(Paths::DIRECTIONS, QStringLiteral("text"))},
          Yield::Elements, {}, &D::directionsLoaded},
         {Feed::Video, QStringLiteral("video"),
-         {unstored(Source::Server, Paths::SERVER_VIDEO, QStringLiteral("video"))}, Yield::Link,
+         {anyRoot(unstored(Source::Server, Paths::SERVER_VIDEO, QStringLiteral("video")))}, Yield::Link,
          QStringLiteral("url"), &D::videoLoaded},
         {Feed::Park, QStringLiteral("park"), {unstored(Source::Packaged, Paths::PARK, QStringLiteral("colore"))},
          Yield::Elements, {}, &D::parkLoaded},

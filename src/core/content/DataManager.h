@@ -101,7 +101,7 @@ public:
 
     // The start-up link: requested once per launch, opened once when it is a web address.
     void openStartupLink();
-    // The seam through which the start-up link is opened (the system browser by default).
+    // The seam through which the start-up link is opened (LinkOpener by default).
     void setUrlOpener(UrlOpener opener);
     // Tests shorten the request time-out.
     void setRequestTimeout(int ms) { m_documents.setTimeout(ms); }

@@ -75,25 +75,25 @@ void DocumentFeed::loadFrom(const QList<DocumentKind> &documents, qsizetype inde
         if (server)
             store(kind, folder, document, bytes);
     };
-    attempt(sources(kind), 0, next, failure);
+    attempt(sources(kind), 0, kind.root, next, failure);
 }
 
-void DocumentFeed::attempt(const QList<Source> &sources, qsizetype index, const DocumentHandler &handler,
-                           const Failure &failure)
+void DocumentFeed::attempt(const QList<Source> &sources, qsizetype index, const QString &root,
+                           const DocumentHandler &handler, const Failure &failure)
 {
     const Source source = sources.at(index);
     fetch(
-        source.url,
+        source.url, root,
         [handler, server = source.server](const ContentDocument &document, const QByteArray &bytes) {
             handler(document, bytes, server);
         },
-        [this, sources, index, handler, failure] {
+        [this, sources, index, root, handler, failure] {
             if (index + 1 >= sources.size()) {
                 failure();
                 return;
             }
             qCDebug(lcData) << "falling back to" << sources.at(index + 1).url.toString();
-            attempt(sources, index + 1, handler, failure);
+            attempt(sources, index + 1, root, handler, failure);
         });
 }
 
@@ -112,8 +112,8 @@ void DocumentFeed::rebasePackaged(const QUrl &url, QByteArray &bytes)
         bytes.replace(packagedOrigin.toLatin1(), origin.toLatin1());
 }
 
-void DocumentFeed::fetch(const QUrl &url, std::function<void(const ContentDocument &, const QByteArray &)> handler,
-                         Failure failed)
+void DocumentFeed::fetch(const QUrl &url, const QString &root,
+                         std::function<void(const ContentDocument &, const QByteArray &)> handler, Failure failed)
 {
     QNetworkRequest networkRequest(url);
     networkRequest.setTransferTimeout(m_timeoutMs);
@@ -125,7 +125,7 @@ void DocumentFeed::fetch(const QUrl &url, std::function<void(const ContentDocume
     });
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     // Each reply finishes once; its handler is this request's own and dies with the reply.
-    connect(reply, &QNetworkReply::finished, this, [reply, url, handler = std::move(handler),
+    connect(reply, &QNetworkReply::finished, this, [reply, url, root, handler = std::move(handler),
                                                      failed = std::move(failed)] {
         if (reply->error() != QNetworkReply::NoError) {
             qCDebug(lcData) << "load failed" << url.toString() << reply->errorString();
@@ -138,10 +138,15 @@ void DocumentFeed::fetch(const QUrl &url, std::function<void(const ContentDocume
             failed();
             return;
         }
+        if (!reply->isOpen()) { // a local file cut off for its size
+            qCDebug(lcData) << "load failed" << url.toString() << "aborted";
+            failed();
+            return;
+        }
         QByteArray bytes = reply->readAll();
         rebasePackaged(url, bytes);
         QString error;
-        const std::optional<ContentDocument> document = ContentReader::parse(bytes, &error);
+        const std::optional<ContentDocument> document = ContentReader::parse(bytes, &error, root);
         if (!document) {
             qCDebug(lcData) << "load failed" << url.toString() << error;
             failed();

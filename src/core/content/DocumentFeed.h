@@ -60,12 +60,12 @@ private:
     void loadFrom(const QList<DocumentKind> &documents, qsizetype index, const QList<QDomElement> &selected,
                   bool fromServer, const Handler &handler, const Failure &failure);
     // Tries the sources from the index on; hands on the first well-formed document, else fails.
-    void attempt(const QList<Source> &sources, qsizetype index, const DocumentHandler &handler,
-                 const Failure &failure);
-    // Loads a URL (server or local file) and hands a well-formed document to the handler, once;
-    // failed runs instead when there is none.
-    void fetch(const QUrl &url, std::function<void(const ContentDocument &, const QByteArray &)> handler,
-               Failure failed);
+    void attempt(const QList<Source> &sources, qsizetype index, const QString &root,
+                 const DocumentHandler &handler, const Failure &failure);
+    // Loads a URL (server or local file) and hands a well-formed document with that root (any root
+    // when empty) to the handler, once; failed runs instead when there is none.
+    void fetch(const QUrl &url, const QString &root,
+               std::function<void(const ContentDocument &, const QByteArray &)> handler, Failure failed);
     static void rebasePackaged(const QUrl &url, QByteArray &bytes);
     static void store(const DocumentKind &kind, const QString &folder, const ContentDocument &document,
                       const QByteArray &bytes);

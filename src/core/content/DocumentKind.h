@@ -31,4 +31,7 @@ struct DocumentKind
     // The file name of the stored copy in its language folder: where the copy is written, and read
     // offline (also by a kind that writes none itself, but reads the copy another kind writes).
     QString copyFile;
+    // The name the document's root element must have; an empty name takes any root. A document
+    // with another root (an HTML page from a captive portal, say) is refused like a malformed one.
+    QString root = QStringLiteral("data");
 };

@@ -19,9 +19,14 @@ QJsonArray stored(const KeyValueStore &store)
 
 } // namespace
 
+QVariantList fromStored(const QJsonValue &stored)
+{
+    return stored.isArray() ? stored.toArray().toVariantList() : QVariantList();
+}
+
 QVariantList read()
 {
-    return stored(KeyValueStore(STORE)).toVariantList();
+    return fromStored(KeyValueStore(STORE).value(KEY));
 }
 
 bool append(const QVariantMap &record)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -14,6 +15,8 @@ inline const QString KEY = QStringLiteral("tickets");
 
 // The saved receipts in their stored order; an empty list when none are stored or the value is not a list.
 [[nodiscard]] QVariantList read();
+// The receipts of a stored value: the list it holds, or an empty list when it is not one.
+[[nodiscard]] QVariantList fromStored(const QJsonValue &stored);
 
 // Adds the record at the end of the stored list (creating the list when there is none). False when
 // the store could not be written.

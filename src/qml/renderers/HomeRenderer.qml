@@ -54,6 +54,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.modelData.text("title")
+            textFormat: Text.PlainText
             color: "#3b3431"
             font.family: MallTheme.fontFamily("FuturaCondensedBold")
             font.bold: true
