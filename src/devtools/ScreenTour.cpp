@@ -2,6 +2,7 @@
 
 #include "DirectoryTour.h"
 #include "ParkingTour.h"
+#include "ReceiptTour.h"
 
 #include "navigation/Events.h"
 #include "navigation/Main.h"
@@ -71,6 +72,8 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
     if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
     if (QList<Step> steps = ParkingTour::stepsTo(screenId); !steps.isEmpty())
+        return steps;
+    if (QList<Step> steps = ReceiptTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
     if (screenId == ScreenId::SEARCH_SHOPS)
         return fromMenu(MenuEntry::STORES)

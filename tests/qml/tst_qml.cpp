@@ -3,6 +3,7 @@
 // and fails on any QML warning.
 #include "MapsTypes.h"
 #include "QmlTestContent.h"
+#include "QmlTestReceipts.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "app/Settings.h"
@@ -91,6 +92,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
         engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
+        engine->rootContext()->setContextProperty(QStringLiteral("testReceipts"), &m_receipts);
         engine->rootContext()->setContextProperty(QStringLiteral("openedLinks"), &m_links);
     }
     void cleanupTestCase()
@@ -105,6 +107,7 @@ public slots:
 private:
     QTemporaryDir m_storage;
     QmlTestContent m_content;
+    QmlTestReceipts m_receipts;
     OpenedLinks m_links;
 };
 

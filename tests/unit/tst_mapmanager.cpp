@@ -220,6 +220,14 @@ private slots:
         QTest::newRow("mismatched tags") << QByteArray("<data><column>1</data>") << "not well-formed";
         QTest::newRow("empty") << QByteArray() << "not a grid file";
         QTest::newRow("text only") << QByteArray("1,1,1") << "not a grid file";
+        QTest::newRow("element in a column") << QByteArray("<data><column>1,<b>1</b></column></data>")
+                                             << "an element inside a column";
+        QTest::newRow("60000 elements nested in a column")
+            << "<data><column>" + QByteArray("<a>").repeated(60000) + QByteArray("</a>").repeated(60000)
+                   + "</column></data>"
+            << "an element inside a column";
+        QTest::newRow("oversized") << "<data><column>" + QByteArray(MapManager::MAX_GRID_BYTES, '1') + "</column></data>"
+                                   << "larger than";
     }
     void unreadableGridFilesFail()
     {

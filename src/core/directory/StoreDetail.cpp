@@ -3,6 +3,7 @@
 #include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 #include "content/ImageRule.h"
+#include "content/ServerHtml.h"
 #include "site/LocationCode.h"
 
 using namespace DirectoryRules;
@@ -25,7 +26,7 @@ void StoreDetail::show(const QVariant &record, bool online)
     m_phone = plainRow(record, QStringLiteral("phone"));
     m_floorLabel = DirectoryRules::floorLabel(m_code);
     m_website = plainRow(record, QStringLiteral("website"));
-    m_description = field(record, QStringLiteral("description"));
+    m_description = ServerHtml::styled(field(record, QStringLiteral("description")));
     m_logoSource = pictureSourceOf(field(record, QStringLiteral("logo")), online);
     m_pictureSource = pictureSourceOf(ContentRecord::firstImage(record), online);
     emit changed();

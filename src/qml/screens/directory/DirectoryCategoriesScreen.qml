@@ -19,7 +19,7 @@ ScreenBase {
 
     // The language the categories were last asked for in; empty until the first showing.
     property string currentLanguage: ""
-    readonly property bool loading: spinner.running
+    readonly property bool loading: feed.busy
     readonly property alias list: list
 
     function setTexts() {
@@ -31,13 +31,13 @@ ScreenBase {
         currentLanguage = SessionManager.language;
         rows.records = [];
         setTexts();
-        spinner.running = true;
         feed.request();
     }
 
     onShowing: {
         list.clearSelection();
-        if (currentLanguage !== SessionManager.language)
+        // A new language, or content that could not be had last time: asked for again.
+        if (currentLanguage !== SessionManager.language || feed.unavailable)
             load();
         list.scrollTo(0);
     }
@@ -45,10 +45,7 @@ ScreenBase {
     DirectoryFeed {
         id: feed
         kind: screen.feedKind
-        onLoaded: {
-            spinner.running = false;
-            rows.records = feed.records;
-        }
+        onLoaded: rows.records = feed.records
     }
 
     DirectoryListModel {
@@ -94,12 +91,13 @@ ScreenBase {
         onChosen: (record) => screen.raise("categorySelected", record)
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: running
-        running: false
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: list.y
+        busy: feed.busy
+        unavailable: feed.unavailable
+        onRetryRequested: screen.load()
     }
 }
