@@ -14,7 +14,8 @@ TestCase {
     when: windowShown
 
     property var root: null
-    property bool servedEmpty: false
+    // Set by a test that changed the served or packaged documents, to serve them afresh.
+    property bool changedContent: false
 
     readonly property string italianLabel: "Rimani sempre aggiornato, seguici su Facebook"
     readonly property string englishLabel: "Stay updated, follow us on Facebook"
@@ -41,8 +42,8 @@ TestCase {
     }
 
     function cleanup() {
-        if (servedEmpty) {
-            servedEmpty = false;
+        if (changedContent) {
+            changedContent = false;
             verify(testContent.serve("info") !== "");
         }
     }
@@ -266,13 +267,37 @@ TestCase {
     }
     // An empty document: no text blocks, and on two pages the picture alone.
     function test_empty(data) {
-        servedEmpty = true;
+        changedContent = true;
         verify(testContent.serve("info-empty") !== "");
         const s = shown(data.item, data.id);
         compare(blocks(s).length, 0);
         const picture = findChild(s, "mapPicture");
         compare(picture.visible, data.map);
         compare(s.flick.contentHeight, data.map ? picture.height + 40 : 40);
+    }
+
+    // No copy of the texts anywhere and the server failing: no spinner, the message and its retry
+    // instead of the column; once the server answers again, the retry shows the texts.
+    function test_unavailableThenRetry() {
+        changedContent = true;
+        const document = "/local/xml/ita/info.xml";
+        verify(testContent.removeFile(testContent.packagedDir() + document));
+        verify(testContent.removeFile(storageDir + document));
+        verify(testContent.setFault("/app_mobile/xml/ita/info.xml", "500"));
+        fromMenu("Info");
+        const s = screen("info");
+        const status = findChild(s, "feedStatus");
+        tryCompare(status, "unavailable", true, 10000);
+        verify(!s.loading);
+        verify(!status.spinner.visible);
+        verify(!s.flick.visible);
+        verify(status.message.visible && status.retryButton.visible);
+
+        testContent.clearFaults();
+        mouseClick(status.retryButton);
+        tryCompare(s.flick, "visible", true, 10000);
+        verify(!status.unavailable);
+        compare(blocks(s)[0].text, "ORARI DI APERTURA");
     }
 
     function test_card() {

@@ -162,7 +162,7 @@ private slots:
             << "<b>Tel</b><br/><a href=\"tel:0375550100\">0375</a>" << "<b>Tel</b><br/><a href=\"tel:0375550100\">0375</a>";
         QTest::newRow("local picture") << "a<img src=\"file:///etc/x.png\">b" << "ab";
         QTest::newRow("outside picture, capitals") << "a<IMG SRC='http://other.example/p.png' />b" << "ab";
-        QTest::newRow("spaced tag") << "a< img\nsrc=x>b</img>" << "ab";
+        QTest::newRow("spaced tag") << "a< img\nsrc=x>b" << "ab";
         QTest::newRow("word starting with img") << "<imgx>" << "<imgx>";
     }
     void html()

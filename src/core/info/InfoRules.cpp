@@ -1,6 +1,7 @@
 #include "info/InfoRules.h"
 
 #include "app/Settings.h"
+#include "content/ServerHtml.h"
 #include "theme/ComponentGeometry.h"
 #include "theme/MallTheme.h"
 #include "theme/SizeClass.h"
@@ -83,11 +84,7 @@ QColor InfoRules::textColor(const QString &color)
 
 QString InfoRules::pageHtml(const QString &html)
 {
-    static const QRegularExpression picture(QStringLiteral("<\\s*/?\\s*img\\b[^>]*>"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    QString out = html;
-    out.remove(picture);
-    return out;
+    return ServerHtml::styled(html);
 }
 
 QString InfoRules::socialPageUrl()

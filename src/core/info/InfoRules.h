@@ -66,8 +66,8 @@ public:
     [[nodiscard]] static int designSize(const QString &size);
     // The colour of a `color` attribute ("0x7E1325"); black when it cannot be read.
     [[nodiscard]] static QColor textColor(const QString &color);
-    // A text's HTML as the page shows it: pictures are taken out, so that text from the server can
-    // never draw a local file or an outside picture.
+    // A text's HTML as the page shows it: the server's HTML with its pictures taken out, so that
+    // it can never draw a local file or an outside picture.
     [[nodiscard]] static QString pageHtml(const QString &html);
 
     Q_INVOKABLE [[nodiscard]] static qreal cardHeaderHeight() { return CARD_HEADER_HEIGHT; }

@@ -18,6 +18,11 @@ TextPageFeed::TextPageFeed(QObject *parent)
             emit loaded();
         });
     }
+    connect(data, &DataManager::unavailable, this, [this](const QString &feed) {
+        // Only a page that is waiting is told: one that shows its texts keeps them.
+        if (feed == m_kind && m_busy)
+            setState(false, true);
+    });
 }
 
 void TextPageFeed::setKind(const QString &kind)

@@ -7,14 +7,14 @@
 // The text items of one of the text pages' feeds ("info", "contacts" or "directions", names of
 // DataManager's feed table), as blocks ready to draw: {html, color, size}, where size is the design
 // size before the page's text scale. It reports each completion of its feed, whoever asked for it,
-// and is busy from its own request until the feed completes.
+// and is busy from its own request until the feed completes or is unavailable.
 class TextPageFeed : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY loaded)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
-    // The last load ended with nothing to show; a new request clears it.
+    // The load waited for ended with nothing to show; a new request clears it.
     Q_PROPERTY(bool unavailable READ unavailable NOTIFY stateChanged)
 public:
     explicit TextPageFeed(QObject *parent = nullptr);

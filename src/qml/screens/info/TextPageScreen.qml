@@ -33,7 +33,8 @@ ScreenBase {
     onShowing: {
         if (page.scrollsToTop)
             flick.contentY = 0;
-        if (currentLanguage !== SessionManager.language)
+        // A new language, or texts that could not be had last time: asked for again.
+        if (currentLanguage !== SessionManager.language || feed.unavailable)
             load();
     }
 
@@ -118,14 +119,16 @@ ScreenBase {
         }
     }
 
-    // The waiting state while the page's feed loads.
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        look: "dark"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        running: feed.busy
-        visible: running
+    // The waiting state while the page's feed loads, and what stands in for the texts when they
+    // cannot be had.
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: flick.y
+        spinner.look: "dark"
+        busy: feed.busy
+        unavailable: feed.unavailable
+        onRetryRequested: screen.load()
     }
 }
