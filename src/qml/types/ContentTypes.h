@@ -4,6 +4,7 @@
 // file store, each handing QML its one existing instance.
 
 #include "QmlTypes.h"
+#include "content/ContentFeed.h"
 #include "content/DataManager.h"
 #include "storage/FileManager.h"
 #include "content/ImageRule.h"
@@ -21,6 +22,14 @@ struct DataManagerForeign
     QML_SINGLETON
 public:
     static DataManager *create(QQmlEngine *, QJSEngine *) { return cppOwned(DataManager::instance()); }
+};
+
+// What the feeds that screens wait for share; made only as one of its named kinds.
+struct ContentFeedForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ContentFeed)
+    QML_ANONYMOUS
 };
 
 struct ImageRuleForeign
