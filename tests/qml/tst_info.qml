@@ -237,7 +237,7 @@ TestCase {
         const s = shown("Info", "info");
         const button = findChild(s, "socialButton");
         const path = "/app_mobile/xml/eng/info.xml";
-        testContent.setFault(path, "delay:1500");
+        testContent.setFault(path, "delay:3000");
         SessionManager.language = "eng";
         compare(button.text, englishLabel);
         fromMenu("Info");
