@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDomDocument>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -176,6 +177,25 @@ private slots:
         QCOMPARE(!url.isEmpty(), found);
         if (found)
             QVERIFY(url.toLocalFile().startsWith(QFileInfo(QStringLiteral(VENDOLO_ASSETS_DIR)).canonicalFilePath() + '/'));
+    }
+
+    // Every item of the packaged gift lists shows its product's picture.
+    void packagedPictures()
+    {
+        TestSupport::Sandbox sandbox;
+        QFile file(QStringLiteral(VENDOLO_ASSETS_DIR "/data/giftlist.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDomDocument doc;
+        QVERIFY(doc.setContent(&file));
+        GiftListModel model;
+        int items = 0;
+        for (const QVariant &list : listsOf(doc)) {
+            model.showItems(list);
+            for (int row = 0; row < model.count(); ++row, ++items)
+                QVERIFY2(!model.data(model.index(row), GiftListModel::PictureRole).toUrl().isEmpty(),
+                         qPrintable(model.data(model.index(row), GiftListModel::NameRole).toString()));
+        }
+        QVERIFY(items > 0);
     }
 
     void homeButtons_data()
