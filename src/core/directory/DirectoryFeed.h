@@ -7,7 +7,7 @@
 
 // One of the content feeds a directory screen reads, chosen by its name in DataManager's table of
 // feeds, so that twin screens differ only by a parameter: "shops", "restaurants", "searchShops",
-// "searchRestaurants" or "all". It reports each completion of its feed, whoever asked for it, and
+// "searchRestaurants" or "all" (the gift lists read "giftLists" the same way). It reports each completion of its feed, whoever asked for it, and
 // whether what it asked for itself is still on its way or could not be had at all.
 class DirectoryFeed : public QObject
 {
