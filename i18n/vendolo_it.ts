@@ -528,4 +528,81 @@
         <translation>Annulla</translation>
     </message>
 </context>
+<context>
+    <name>GiftScreen</name>
+    <message>
+        <source>GIFT IDEAS</source>
+        <translation>IDEE REGALO</translation>
+    </message>
+</context>
+<context>
+    <name>GiftHome</name>
+    <message>
+        <source>OUR BEST CHRISTMAS PROPOSALS!</source>
+        <translation>LE MIGLIORI PROPOSTE DEL NATALE!</translation>
+    </message>
+    <message>
+        <source>GIFT LIST</source>
+        <translation>GIFT LIST</translation>
+    </message>
+    <message>
+        <source>WISH LIST</source>
+        <translation>WISH LIST</translation>
+    </message>
+    <message>
+        <source>Create your</source>
+        <translation>Crea la tua</translation>
+    </message>
+</context>
+<context>
+    <name>GiftList</name>
+    <message>
+        <source>GIFT LIST (TBD)</source>
+        <translation>GIFT LIST (TBD)</translation>
+    </message>
+</context>
+<context>
+    <name>GiftListRenderer</name>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>N° PRODUCTS</source>
+        <translation>N° PRODOTTI</translation>
+    </message>
+    <message>
+        <source>ACTUAL COST</source>
+        <translation>SPESA ATTUALE</translation>
+    </message>
+</context>
+<context>
+    <name>GiftListDetail</name>
+    <message>
+        <source>GIFT LIST:</source>
+        <translation>GIFT LIST:</translation>
+    </message>
+    <message>
+        <source>ACTUAL COST:</source>
+        <translation>SPESA ATTUALE:</translation>
+    </message>
+</context>
+<context>
+    <name>GiftListDetailRenderer</name>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>BUDGET</source>
+        <translation>BUDGET</translation>
+    </message>
+</context>
+<context>
+    <name>WishList</name>
+    <message>
+        <source>WISH LIST (TBD)</source>
+        <translation>WISH LIST (TBD)</translation>
+    </message>
+</context>
 </TS>

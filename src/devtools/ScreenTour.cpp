@@ -4,6 +4,7 @@
 #include "ParkingTour.h"
 #include "ReceiptTour.h"
 
+#include "content/DataManager.h"
 #include "navigation/Events.h"
 #include "navigation/Main.h"
 #include "navigation/ScreenIds.h"
@@ -84,6 +85,17 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
     // The newsletter with the alert of its first rule: the button pressed on the empty form.
     if (screenId == ScreenId::NEWSLETTER + QLatin1String("/alert"))
         return fromMenu(MenuEntry::NEWSLETTER) << Step{ScreenId::NEWSLETTER, QString(), QStringLiteral("submit"), true};
+    QList<Step> toGiftList = {{ScreenId::GIFT_HOME, Event::GIFTLIST, {}}};
+    if (screenId == ScreenId::GIFT_LIST)
+        return toGiftList;
+    if (screenId == ScreenId::WISH_LIST)
+        return {{ScreenId::GIFT_HOME, Event::WISHLIST, {}}};
+    // The first gift list, as its row's view button opens it.
+    if (screenId == ScreenId::GIFT_LIST_DETAIL)
+        return toGiftList << Step{ScreenId::GIFT_LIST, Event::VIEW, {}, false, [] {
+                   const QVariantList lists = DataManager::instance()->giftListsList();
+                   return lists.isEmpty() ? QVariant() : lists.first();
+               }};
     if (screenId == ScreenId::ALL_CATEGORIES)
         return fromMenu(MenuEntry::MAP) << Step{ScreenId::MAP, Event::SEARCH, {}};
     // The route screen: "pathfinder" shows a store alone; "pathfinder/sameFloor" a route on its floor;
@@ -130,6 +142,13 @@ void ScreenTour::runSteps(QList<Step> steps, const std::function<void()> &done)
         } else {
             if (step.from == QLatin1String("menu") && m_main->activeScreen() != QLatin1String("menu"))
                 m_main->menuButton();
+            // A screen that no route leads to (the gift home) is shown first, as its id is shown,
+            // and the step runs once it is in place.
+            else if (m_main->activeScreen() != step.from) {
+                m_main->showScreen(step.from);
+                runSteps(QList<Step>{step} + steps, done);
+                return;
+            }
             m_main->raise(step.from, step.event, step.payloadOf ? step.payloadOf() : step.payload);
         }
         runSteps(steps, done);

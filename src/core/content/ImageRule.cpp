@@ -141,3 +141,18 @@ QUrl ImageRule::gallerySource(const QString &address) const
 {
     return source(address, Kind::Gallery, SessionManager::instance()->hasConnection());
 }
+
+QUrl ImageRule::packagedSource(const QString &path)
+{
+    const QString trimmed = path.trimmed();
+    // A path, never an address with a scheme.
+    if (trimmed.contains(QLatin1Char('\\')) || trimmed.contains(QChar(0)) || !QUrl(trimmed).isRelative())
+        return {};
+    const QStringList segments = trimmed.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segments.isEmpty())
+        return {};
+    for (const QString &segment : segments)
+        if (segment == QLatin1String("..") || segment == QLatin1String("."))
+            return {};
+    return fileInside(Settings::packagedDir(), segments.join(QLatin1Char('/')));
+}

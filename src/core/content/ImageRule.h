@@ -26,6 +26,10 @@ public:
     Q_INVOKABLE [[nodiscard]] QUrl newsSource(const QString &address) const;
     Q_INVOKABLE [[nodiscard]] QUrl storeSource(const QString &address) const;
     Q_INVOKABLE [[nodiscard]] QUrl gallerySource(const QString &address) const;
+    // A picture that a packaged document names by its path in the packaged directory ("/data/x.jpg",
+    // the leading "/" being that directory's root): the file there, whatever the connectivity, or an
+    // empty URL when there is no such file or the path would leave the directory.
+    Q_INVOKABLE [[nodiscard]] static QUrl packagedSource(const QString &path);
 
     // The rule itself, for a given connectivity.
     [[nodiscard]] static QUrl source(const QString &address, Kind kind, bool online);

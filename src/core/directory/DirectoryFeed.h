@@ -8,8 +8,8 @@
 #include <QVariantList>
 
 // One of the content feeds a directory screen reads: "shops", "restaurants", "searchShops",
-// "searchRestaurants" or "all"; and the lookup of a location code among the stores and restaurants.
-// Its lookups count as its own requests for busy.
+// "searchRestaurants" or "all" (the gift lists read "giftLists" the same way); and the lookup of a
+// location code among the stores and restaurants. Its lookups count as its own requests for busy.
 class DirectoryFeed : public ContentFeed
 {
     Q_OBJECT

@@ -15,6 +15,8 @@ Item {
     property bool unavailable: false
     // The top of the screen's free area (below its own sub-header, search field or button).
     property real contentTop: 0
+    // The spinner's look: "standard" or "dark".
+    property string spinnerLook: "standard"
 
     readonly property alias spinner: spinner
     readonly property alias message: message
@@ -26,6 +28,7 @@ Item {
     Spinner {
         id: spinner
         objectName: "spinner"
+        look: status.spinnerLook
         // Placed on the stage, which begins above the screen.
         y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
         visible: status.busy && !status.unavailable

@@ -3,19 +3,20 @@ import QtQuick
 import Vendolo
 
 // The gift home's big button: a second, smaller line of text `l` above the label (empty until the
-// screen fills it).
+// screen fills it); the label sits below the button's centre and the line as far above it.
 SkinnedButton {
     id: button
 
     readonly property alias l: second
 
     styleClass: "GiftHomeButton"
+    labelOffset: GiftLayout.homeLabelOffset(height, label.implicitHeight, second.implicitHeight)
 
     ThemedText {
         id: second
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.verticalCenter
-        anchors.bottomMargin: button.label.visible ? button.label.implicitHeight / 2 : 0
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -button.labelOffset
         textStyle: button.themeStyle.text("l")
         horizontalAlignment: Text.AlignHCenter
     }

@@ -16,6 +16,8 @@ Item {
     readonly property alias label: labelText
     readonly property alias skin: skinImage
     readonly property alias icon: iconImage
+    // How far the label (and its icon) sits below the button's centre.
+    property real labelOffset: 0
     // Space around the label of a stock button.
     readonly property real padding: 12 * Stage.scale
 
@@ -47,6 +49,7 @@ Item {
     Row {
         id: content
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: button.labelOffset
         spacing: iconImage.visible ? 10 * Stage.scale : 0
 
         ThemedText {
