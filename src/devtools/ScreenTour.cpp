@@ -2,6 +2,7 @@
 
 #include "DirectoryTour.h"
 
+#include "content/DataManager.h"
 #include "navigation/Events.h"
 #include "navigation/Main.h"
 #include "navigation/ScreenIds.h"
@@ -69,6 +70,17 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
         return fromMenu(entry);
     if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
+    // The news page of the first item; "photoDetail/<n>" the pages opened on photo n (from 0).
+    if (screenId == ScreenId::NEWS_DETAIL)
+        return fromMenu(MenuEntry::NEWS) << Step{ScreenId::NEWS, Event::NEWS_SELECTED, {}, false, [] {
+                   return DataManager::instance()->newsList().value(0);
+               }};
+    if (screenId.section(QLatin1Char('/'), 0, 0) == ScreenId::PHOTO_DETAIL) {
+        const int photo = screenId.section(QLatin1Char('/'), 1).toInt();
+        return fromMenu(MenuEntry::PHOTOGALLERY) << Step{ScreenId::PHOTOGALLERY, Event::PHOTO_SELECTED, {}, false, [photo] {
+                   return DataManager::instance()->photosList().value(photo);
+               }};
+    }
     if (screenId == ScreenId::SEARCH_SHOPS)
         return fromMenu(MenuEntry::STORES)
             << Step{ScreenId::SHOPS_CATEGORIES, Event::SEARCH, {}};

@@ -3,6 +3,7 @@
 #include "ContentServer.h"
 #include "session/SessionManager.h"
 #include "app/Settings.h"
+#include "platform/LinkOpener.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -90,10 +91,19 @@ public:
         if (m_server)
             m_server->clearFaults();
     }
+    // From now on the links the opener lets through are recorded here instead of being opened.
+    Q_INVOKABLE void catchLinks()
+    {
+        m_links.clear();
+        LinkOpener::instance()->setHandler([this](const QUrl &url) { m_links.append(url.toString()); });
+    }
+    Q_INVOKABLE QStringList openedLinks() const { return m_links; }
+
     // The packaged directory the fixture was copied to.
     Q_INVOKABLE QString packagedDir() const { return m_root ? m_root->path() : QString(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<ContentServer> m_server;
+    QStringList m_links;
 };
