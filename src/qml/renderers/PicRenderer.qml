@@ -12,7 +12,7 @@ Item {
     required property int index
     property size pageSize
     // Nothing to show: no address, no copy for it, or a load that failed.
-    readonly property bool missing: picture.source.toString() === "" || picture.status === Image.Error
+    readonly property bool missing: picture.status === Image.Null || picture.status === Image.Error
 
     objectName: "photoPage"
     width: pageSize.width
