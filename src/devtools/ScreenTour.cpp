@@ -188,10 +188,22 @@ void ScreenTour::selfTest()
 void ScreenTour::selfTestStep()
 {
     const auto &screens = ScreenRegistry::screens();
+    // After every screen, the gallery's pages: each photograph opened in turn from the grid.
+    const QVariantList photos = DataManager::instance()->photosList();
+    const qsizetype photo = m_selfTestIndex - screens.size();
+    if (photo == 0)
+        m_main->showScreen(ScreenId::PHOTOGALLERY);
+    if (photo >= 0 && photo < photos.size()) {
+        ++m_selfTestIndex;
+        m_main->raise(ScreenId::PHOTOGALLERY, Event::PHOTO_SELECTED, photos.at(photo));
+        // Long enough for the page's photograph to load and be fitted.
+        QTimer::singleShot(400, this, &ScreenTour::selfTestStep);
+        return;
+    }
     if (m_selfTestIndex >= screens.size()) {
         const int warnings = s_warnings - m_warningsBefore;
-        std::printf("self-test: %lld screens shown, %d warnings\n", static_cast<long long>(screens.size()),
-                    warnings);
+        std::printf("self-test: %lld screens and %lld photographs shown, %d warnings\n",
+                    static_cast<long long>(screens.size()), static_cast<long long>(photos.size()), warnings);
         std::fflush(stdout);
         emit finished(warnings == 0);
         return;

@@ -9,7 +9,8 @@ ScreenBase {
 
     // The page shown first: the chosen photo's position in the gallery.
     property int currentIndex: 0
-    // The photographs shown, taken from the gallery feed at the first showing: the grid's list.
+    // The photographs shown: the grid's list, taken from the gallery feed at the first showing
+    // that finds it loaded.
     property var photos: null
     readonly property alias pages: pages
 
@@ -18,7 +19,7 @@ ScreenBase {
     }
 
     onShowing: {
-        if (photos === null) {
+        if (rows.count === 0) {
             photos = DataManager.photos;
             rows.setItems(photos);
         }
