@@ -71,15 +71,15 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
     if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
     // The news page of the first item; "photoDetail/<n>" the pages opened on photo n (from 0).
-    if (screenId == ScreenId::NEWS_DETAIL)
-        return fromMenu(MenuEntry::NEWS) << Step{ScreenId::NEWS, Event::NEWS_SELECTED, {}, false, [] {
-                   return DataManager::instance()->newsList().value(0);
-               }};
+    if (screenId == ScreenId::NEWS_DETAIL) {
+        const auto firstNews = [] { return DataManager::instance()->newsList().value(0); };
+        return fromMenu(MenuEntry::NEWS) << Step{ScreenId::NEWS, Event::NEWS_SELECTED, {}, false, firstNews};
+    }
     if (screenId.section(QLatin1Char('/'), 0, 0) == ScreenId::PHOTO_DETAIL) {
         const int photo = screenId.section(QLatin1Char('/'), 1).toInt();
-        return fromMenu(MenuEntry::PHOTOGALLERY) << Step{ScreenId::PHOTOGALLERY, Event::PHOTO_SELECTED, {}, false, [photo] {
-                   return DataManager::instance()->photosList().value(photo);
-               }};
+        const auto chosen = [photo] { return DataManager::instance()->photosList().value(photo); };
+        return fromMenu(MenuEntry::PHOTOGALLERY)
+            << Step{ScreenId::PHOTOGALLERY, Event::PHOTO_SELECTED, {}, false, chosen};
     }
     if (screenId == ScreenId::SEARCH_SHOPS)
         return fromMenu(MenuEntry::STORES)
