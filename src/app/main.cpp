@@ -82,8 +82,13 @@ int main(int argc, char *argv[])
     if (scripted)
         ScreenTour::installWarningCounter();
 
+    // The composition root: the services in the order they depend on each other. The session
+    // (stored language, connectivity) reads the settings; the theme needs the screen; the feeds ask
+    // the session; the lifecycle owner and the router come last and are handed over for the run.
+    // The map tables load on first use, when a map screen is first shown.
+    SessionManager::instance();
     MallTheme::instance()->start(QGuiApplication::primaryScreen());
-
+    DataManager::instance();
     Vendolo vendolo;
     Vendolo::setInstance(&vendolo);
     Main main;

@@ -28,10 +28,37 @@ TestCase {
         compare(nav.sliding, false);
         const menuButton = findChild(root, "menuButton");
         verify(menuButton.visible);
+        // The language screen covers the header: a tap where the menu button lies reaches nothing.
+        mouseClick(menuButton);
+        compare(nav.current, "language");
+        compare(Router.buttonsVisible, true);
+        // Once a screen below the header is shown, the button opens the menu.
+        Router.showScreen("home");
+        tryCompare(nav, "sliding", false, 5000);
         mouseClick(menuButton);
         compare(nav.current, "menu");
         compare(Router.buttonsVisible, false);
         verify(!menuButton.visible);
+    }
+
+    // A screen sliding out takes no input and its events reach no one: a quick second tap is not
+    // credited to the screen now shown.
+    function test_screenSlidingOutIsDeaf() {
+        const root = createTemporaryObject(rootComponent, test);
+        const nav = root.navigator;
+        Router.showScreen("menu");
+        Router.raise("menu", "listSelected", { id: "Negozi" });
+        verify(nav.sliding);
+        const outgoing = nav.loaderFor("menu");
+        verify(outgoing.visible);
+        verify(!outgoing.enabled);
+        verify(nav.loaderFor("shopsCategories").enabled);
+        const events = [];
+        nav.screenEvent.connect((id, name) => events.push(id + ":" + name));
+        outgoing.item.raise("listSelected", { id: "Ristoranti" });
+        compare(events, []);
+        compare(nav.current, "shopsCategories");
+        tryCompare(nav, "sliding", false, 5000);
     }
 
     function test_slideTakesHalfASecond() {

@@ -225,6 +225,10 @@ private slots:
         // The cell of place (2, 0) now reports (3, 0) and leads straight to (4, 0).
         QTest::newRow("onto the next place: the route skips one")
             << QPoint(3, 0) << AStarMap::SOLVED << Points{{4, 0}, {3, 0}, {1, 0}};
+        // h is taken from the cells' own x and y: a cell far off the grid ranks last, and a
+        // cell reporting a huge position neither overflows the queue nor stops the search.
+        QTest::newRow("far off the grid")
+            << QPoint(100000, 0) << AStarMap::NO_PATH << Points{};
     }
 
     void movedCellIsSearchedFromItsPosition()
@@ -266,13 +270,19 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("blockedPercent");
         QTest::addColumn<int>("grids");
+        QTest::addColumn<int>("movedPercent");
         for (const QSize size : {QSize(2, 3), QSize(6, 6), QSize(13, 7), QSize(30, 30), QSize(125, 120)}) {
             for (const int blocked : {0, 15, 30, 45}) {
                 const int grids = size.width() * size.height() > 2000 ? 40 : 160;
                 QTest::addRow("%dx%d %d%%", size.width(), size.height(), blocked)
-                    << size.width() << size.height() << blocked << grids;
+                    << size.width() << size.height() << blocked << grids << 0;
             }
         }
+        // Cells a holder moved elsewhere, on the grid or just off it: both searches measure h from
+        // the cells' own x and y.
+        for (const QSize size : {QSize(13, 7), QSize(30, 30)})
+            QTest::addRow("%dx%d 15%% moved", size.width(), size.height())
+                << size.width() << size.height() << 15 << 80 << 10;
     }
 
     void matchesTheLiteralSearch()
@@ -281,6 +291,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, blockedPercent);
         QFETCH(int, grids);
+        QFETCH(int, movedPercent);
         QRandomGenerator random(quint32(width * 7919 + height * 104729 + blockedPercent));
         QHash<QString, int> seen;
         for (int n = 0; n < grids; ++n) {
@@ -291,6 +302,13 @@ private slots:
                     const bool walkable = int(random.bounded(100)) >= blockedPercent;
                     fast.getCellAt(QPoint(x, y))->walkable = walkable;
                     literal.getCellAt(QPoint(x, y))->walkable = walkable;
+                    if (movedPercent > 0 && int(random.bounded(100)) < movedPercent) {
+                        const QPoint to(int(random.bounded(width + 4)) - 2, int(random.bounded(height + 4)) - 2);
+                        for (AStarCell *cell : {fast.getCellAt(QPoint(x, y)), literal.getCellAt(QPoint(x, y))}) {
+                            cell->setX(to.x());
+                            cell->setY(to.y());
+                        }
+                    }
                 }
             }
             for (int search = 0; search < 4; ++search) {

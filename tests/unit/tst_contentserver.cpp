@@ -69,6 +69,19 @@ private slots:
     }
     void init() { TestSupport::failOnAnyWarning(); }
 
+    // Bound to the IPv6 loopback, the origin writes the host in brackets and is reachable as written.
+    void ipv6OriginIsBracketed()
+    {
+        ContentServer server(m_root);
+        if (server.start(QHostAddress::LocalHostIPv6, 0) == 0)
+            QSKIP("no IPv6 loopback here");
+        QVERIFY2(server.origin().startsWith(QStringLiteral("http://[::1]:")), qPrintable(server.origin()));
+        QCOMPARE(QUrl(server.origin()).host(), QStringLiteral("::1"));
+        int status = 0;
+        get(server, QStringLiteral("/notes.txt"), &status);
+        QCOMPARE(status, 200);
+    }
+
     void documentsNameThisServer()
     {
         ContentServer server(m_root);

@@ -121,26 +121,34 @@ private slots:
         QCOMPARE(model.labelAt(0), QStringLiteral("FOOD &#038; DRINK"));
         QCOMPARE(model.labelAt(1), QStringLiteral("UNKNOWN"));
 
-        // A picker's mixed category: stores first, then restaurants, "&#038;" replaced.
+        // A picker's category shows its stores when it has any, "&#038;" replaced...
         model.setReplaceReference(true);
         model.setRecords(DirectoryRules::pickerRows(QVariant::fromValue(category)));
-        QCOMPARE(model.count(), 3);
+        QCOMPARE(model.count(), 2);
         QCOMPARE(model.labelAt(0), QString::fromUtf8("CAFFÈ & CO"));
         QCOMPARE(model.labelAt(1), QStringLiteral("UNKNOWN"));
-        QCOMPARE(model.labelAt(2), QStringLiteral("OSTERIA"));
 
         QSignalSpy counts(&model, &DirectoryListModel::countChanged);
         model.filter(QStringLiteral("&"));
         QCOMPARE(model.count(), 1);
         QCOMPARE(ContentRecord::field(model.recordAt(0), QStringLiteral("placeholder")), QStringLiteral(" T104 "));
-        model.filter(QStringLiteral("O"));
-        QCOMPARE(model.count(), 2); // in the list's order
-        QCOMPARE(model.labelAt(0), QString::fromUtf8("CAFFÈ & CO"));
-        QCOMPARE(model.labelAt(1), QStringLiteral("OSTERIA"));
         model.filter(QString());
-        QCOMPARE(model.count(), 3);
-        QCOMPARE(counts.count(), 3);
-        QVERIFY(!model.recordAt(3).isValid());
+        QCOMPARE(model.count(), 2);
+        QCOMPARE(counts.count(), 2);
+
+        // ...otherwise its restaurants, in the document's order.
+        QDomDocument eateries;
+        QVERIFY(eateries.setContent(QByteArray("<category><restaurant><name>Osteria</name></restaurant>"
+                                               "<restaurant><name>Bistrot</name></restaurant></category>")));
+        model.setRecords(DirectoryRules::pickerRows(QVariant::fromValue(ContentElement(eateries.documentElement()))));
+        QCOMPARE(model.count(), 2);
+        QCOMPARE(model.labelAt(0), QStringLiteral("OSTERIA"));
+        QCOMPARE(model.labelAt(1), QStringLiteral("BISTROT"));
+        model.filter(QStringLiteral("bis"));
+        QCOMPARE(model.count(), 1);
+        QCOMPARE(model.labelAt(0), QStringLiteral("BISTROT"));
+        model.filter(QString());
+        QVERIFY(!model.recordAt(2).isValid());
     }
 
     void newRecordsShowWhateverWasTyped()

@@ -260,6 +260,12 @@ private slots:
         QCOMPARE(p.chooseStart(QStringLiteral("X5")), Start::FirstLeg);
         QVERIFY(!p.firstLeg());
         QVERIFY(!p.escalator());
+
+        // Letters that name no floor are compared as letters: unknown is not one floor.
+        p.showDestination(QStringLiteral("X1"));
+        QCOMPARE(p.chooseStart(QStringLiteral("Y2")), Start::FirstLeg);
+        QCOMPARE(p.mode(), RoutePlanner::TO_ESCALATOR);
+        QCOMPARE(p.chooseStart(QStringLiteral("X2")), Start::SameFloor);
     }
 
     void escalatorChoice_data()
@@ -337,7 +343,7 @@ private slots:
             QVERIFY(qAbs(cells[i].x() - cells[i - 1].x()) <= 1 && qAbs(cells[i].y() - cells[i - 1].y()) <= 1);
         QVERIFY(qAbs(cells.last().x() - 76) <= 1 && qAbs(cells.last().y() - 81) <= 1);
         // What is drawn: the line in route red through the centre of a middle cell of the route.
-        const QImage line = MapPictures::instance().picture(c->routePicture());
+        const QImage line = MapPictures::instance()->picture(c->routePicture());
         QCOMPARE(line.size(), RoutePainter::gridPictureSize(125, c->planImageSize().height() / 8, 2.56));
         QVERIFY(isRoute(pixel(line, PlanGeometry::cellCentre(cells[cells.size() / 2], 3.125))));
         // T111 lies lower on the plan than T12: its label goes below, the destination's above.

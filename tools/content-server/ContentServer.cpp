@@ -81,7 +81,9 @@ QString ContentServer::origin() const
     const QString host = m_address == QHostAddress::LocalHost || m_address == QHostAddress::Any
         ? QStringLiteral("127.0.0.1")
         : m_address.toString();
-    return QStringLiteral("http://%1:%2").arg(host).arg(m_port);
+    // An IPv6 host is written in brackets, or its colons would read as the port's.
+    const bool ipv6 = m_address.protocol() == QAbstractSocket::IPv6Protocol && m_address != QHostAddress::Any;
+    return QStringLiteral("http://%1:%2").arg(ipv6 ? QLatin1Char('[') + host + QLatin1Char(']') : host).arg(m_port);
 }
 
 void ContentServer::setFault(const QString &path, const Fault &fault)

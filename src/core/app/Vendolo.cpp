@@ -5,9 +5,7 @@
 
 Q_LOGGING_CATEGORY(lcLifecycle, "vendolo.lifecycle", QtWarningMsg)
 
-namespace {
-Vendolo *s_instance = nullptr;
-}
+namespace {}
 
 Vendolo::Vendolo(OneShotTimer *sleepTimer, QObject *parent)
     : QObject(parent)
@@ -20,23 +18,7 @@ Vendolo::Vendolo(OneShotTimer *sleepTimer, QObject *parent)
     });
 }
 
-Vendolo::~Vendolo()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-Vendolo *Vendolo::instance()
-{
-    if (!s_instance)
-        s_instance = new Vendolo();
-    return s_instance;
-}
-
-void Vendolo::setInstance(Vendolo *vendolo)
-{
-    s_instance = vendolo;
-}
+Vendolo::~Vendolo() = default;
 
 void Vendolo::startUp()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QLoggingCategory>
 #include <QObject>
 #include <QRectF>
@@ -12,7 +14,7 @@ class OneShotTimer;
 // The app's root object and the owner of its lifecycle: starts the connectivity monitor, ends the
 // app after five minutes in the background or when the graphics context is lost, and places the
 // start-up background picture until the scene graph is ready.
-class Vendolo : public QObject
+class Vendolo : public QObject, public Singleton<Vendolo>
 {
     Q_OBJECT
     Q_PROPERTY(bool backgroundVisible READ backgroundVisible NOTIFY backgroundChanged)
@@ -24,9 +26,6 @@ public:
     // Takes ownership of the timer; a real one-shot timer when none is given.
     explicit Vendolo(OneShotTimer *sleepTimer = nullptr, QObject *parent = nullptr);
     ~Vendolo() override;
-
-    [[nodiscard]] static Vendolo *instance();
-    static void setInstance(Vendolo *vendolo);
 
     // Start-up: the connectivity monitor first.
     void startUp();

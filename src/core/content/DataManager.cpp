@@ -6,8 +6,6 @@
 
 namespace {
 
-DataManager *s_instance = nullptr;
-
 using Source = DocumentKind::Source;
 using Copy = DocumentKind::Copy;
 
@@ -94,19 +92,6 @@ const DataManager::FeedKind *DataManager::feedNamed(const QString &name)
             return &kind;
     }
     return nullptr;
-}
-
-DataManager *DataManager::instance()
-{
-    if (!s_instance)
-        s_instance = new DataManager();
-    return s_instance;
-}
-
-void DataManager::resetInstance()
-{
-    delete s_instance;
-    s_instance = nullptr;
 }
 
 DataManager::DataManager() = default;

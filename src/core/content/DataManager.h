@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QDomElement>
 #include <QList>
 #include <QObject>
@@ -21,7 +23,7 @@
 // moment it is made, completes at most once and only to its own handler, and a request that fails
 // in any way (no answer, an error status, a time-out, a document that is not well-formed) changes
 // nothing, signals nothing and writes no copy.
-class DataManager : public QObject
+class DataManager : public QObject, public Singleton<DataManager>
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList shops READ shopsList NOTIFY shopsLoaded)
@@ -44,10 +46,6 @@ public:
     static constexpr int REQUEST_TIMEOUT_MS = DocumentFeed::REQUEST_TIMEOUT_MS;
 
     using UrlOpener = StartupLink::UrlOpener;
-
-    [[nodiscard]] static DataManager *instance();
-    // Test-only: drops the instance (and with it every result and pending handler).
-    static void resetInstance();
 
     // The feeds, one per kind of result.
     enum class Feed { Shops, Restaurants, SearchShops, SearchRestaurants, All, News, Photos, Info, Contacts,
@@ -153,6 +151,7 @@ signals:
     void shopFound();
 
 private:
+    friend class Singleton<DataManager>;
     static constexpr std::size_t FEED_COUNT = std::size_t(Feed::Count);
 
     DataManager();

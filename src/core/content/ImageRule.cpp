@@ -34,12 +34,6 @@ QUrl fileInside(const QString &base, const QString &relative)
 
 } // namespace
 
-ImageRule *ImageRule::instance()
-{
-    static ImageRule *s_instance = new ImageRule();
-    return s_instance;
-}
-
 QString ImageRule::encodeUri(const QString &address)
 {
     // Letters and digits are never encoded; these are the reserved characters and unreserved marks.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -8,7 +10,7 @@
 // online, the stored or packaged copy under "local" while offline. Addresses come from the server,
 // so only addresses under the configured origin map to local copies, and only to files inside the
 // storage and packaged directories.
-class ImageRule : public QObject
+class ImageRule : public QObject, public Singleton<ImageRule>
 {
     Q_OBJECT
 public:
@@ -18,8 +20,6 @@ public:
         Gallery, // online: the address; offline: the packaged copy only
     };
     Q_ENUM(Kind)
-
-    [[nodiscard]] static ImageRule *instance();
 
     // The source for a picture placed now; reads the session's connectivity on every call.
     // An empty URL means there is nothing to load.
@@ -40,5 +40,6 @@ public:
     [[nodiscard]] static QString literalLocalPath(const QString &address);
 
 private:
+    friend class Singleton<ImageRule>;
     ImageRule() = default;
 };

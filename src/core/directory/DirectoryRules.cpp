@@ -30,7 +30,8 @@ QVariantList pickerRows(const QVariant &category)
     const ContentElement e = ContentElement::fromVariant(category);
     if (e.isNull())
         return {};
-    return e.children(QStringLiteral("shop")) + e.children(QStringLiteral("restaurant"));
+    const QVariantList shops = e.children(QStringLiteral("shop"));
+    return shops.isEmpty() ? e.children(QStringLiteral("restaurant")) : shops;
 }
 
 } // namespace DirectoryRules

@@ -26,7 +26,7 @@ inline const QString UNKNOWN = QStringLiteral("UNKNOWN");
 // are removed; empty for a code that names no floor.
 [[nodiscard]] QString floorLabel(const QString &placeholder, const QString &language);
 
-// The rows of a picker's category: its stores, followed by its restaurants.
+// The rows of a picker's category: its stores when it has any, otherwise its restaurants.
 [[nodiscard]] QVariantList pickerRows(const QVariant &category);
 
 // A text of the app in the session language: Italian for "ita", English otherwise.

@@ -1,5 +1,6 @@
 #include "navigation/Main.h"
 
+#include "content/ContentRecord.h"
 #include "navigation/Events.h"
 #include "navigation/ScreenIds.h"
 #include "navigation/ScreenRegistry.h"
@@ -24,25 +25,6 @@ const QStringList FLOORS = {ScreenId::FLOOR0, ScreenId::FLOOR1, ScreenId::FLOOR2
 QString payloadText(const QVariant &payload)
 {
     return payload.toString();
-}
-
-bool payloadPresent(const QVariant &payload)
-{
-    if (!payload.isValid() || payload.isNull())
-        return false;
-    if (payload.canConvert<ContentElement>() && payload.metaType() == QMetaType::fromType<ContentElement>())
-        return !payload.value<ContentElement>().isNull();
-    return true;
-}
-
-// A field of a payload that is either a content element (child text or attribute) or a record map.
-QString field(const QVariant &payload, const QString &name)
-{
-    if (payload.metaType() == QMetaType::fromType<ContentElement>()) {
-        const ContentElement e = payload.value<ContentElement>();
-        return e.hasAttribute(name) ? e.attribute(name) : e.text(name);
-    }
-    return payload.toMap().value(name).toString();
 }
 
 } // namespace
@@ -283,7 +265,7 @@ void Main::raise(const QString &fromScreen, const QString &event, const QVariant
             show(r.target, r.operation, r.operation.isEmpty() ? QVariantList{} : QVariantList{payload});
             return;
         case Route::UpdateWhenPresent:
-            if (payloadPresent(payload))
+            if (ContentRecord::isPresent(payload))
                 show(r.target, r.operation, {payload});
             else
                 show(r.target);
@@ -304,7 +286,7 @@ void Main::raise(const QString &fromScreen, const QString &event, const QVariant
             return;
         case Route::PathFromAllShops:
             m_lastScreen = ScreenId::ALL_SHOPS;
-            show(r.target, r.operation, {field(payload, QStringLiteral("placeholder")), QStringLiteral("shop")});
+            show(r.target, r.operation, {ContentRecord::field(payload, QStringLiteral("placeholder")), QStringLiteral("shop")});
             return;
         case Route::FloorTap: {
             const QString floor = m_active;
@@ -351,12 +333,12 @@ void Main::handle(const QString &from, const QString &event, const QVariant &pay
         m_parking = ParkingRecord();
         show(ScreenId::PARKING1);
     } else if (event == Event::FLOOR_SELECTED) {
-        const QString id = field(payload, QStringLiteral("id"));
+        const QString id = ContentRecord::field(payload, QStringLiteral("id"));
         const QString floor = QStringLiteral("floor") + id;
         show(FLOORS.contains(floor) ? floor : FLOORS.first());
     } else if (event == Event::PHOTO_SELECTED) {
         bool ok = false;
-        const int index = field(payload, QStringLiteral("index")).toInt(&ok);
+        const int index = ContentRecord::field(payload, QStringLiteral("index")).toInt(&ok);
         // The photo detail screen takes its list from the gallery feed, the list the gallery shows.
         emit callRequested(ScreenId::PHOTO_DETAIL, Operation::SET_CURRENT_INDEX, {ok ? index : 0});
         show(ScreenId::PHOTO_DETAIL);
@@ -365,7 +347,7 @@ void Main::handle(const QString &from, const QString &event, const QVariant &pay
 
 void Main::menuSelection(const QVariant &payload)
 {
-    const QString id = field(payload, QStringLiteral("id"));
+    const QString id = ContentRecord::field(payload, QStringLiteral("id"));
     if (id.isEmpty())
         return;
     setButtonsVisible(true);

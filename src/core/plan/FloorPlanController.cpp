@@ -68,7 +68,7 @@ void FloorPlanController::adjust()
             continue;
         const QRgb rgb = MapSite::color(code).rgb();
         if (!skins.contains(rgb))
-            skins.insert(rgb, MapPictures::instance().put(
+            skins.insert(rgb, MapPictures::instance()->put(
                                   QStringLiteral("floor%1-skin-%2").arg(m_floor).arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')),
                                   RoutePainter::circle(QColor::fromRgb(rgb), TARGET_SQUARE, TARGET_CENTRE, CIRCLE_RADIUS,
                                                        scale)));

@@ -2,12 +2,6 @@
 
 #include <QMutexLocker>
 
-MapPictures &MapPictures::instance()
-{
-    static MapPictures pictures;
-    return pictures;
-}
-
 QString MapPictures::put(const QString &name, const QImage &picture)
 {
     QMutexLocker lock(&m_mutex);

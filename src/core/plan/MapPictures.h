@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QHash>
 #include <QImage>
 #include <QMutex>
@@ -8,11 +10,9 @@
 // The pictures the map screens paint (markers, route lines, tap-target skins, loaded plans), kept
 // by name so that the views can show them without encoding them. Each put() gives a new key, so a
 // view that shows the key again sees the new picture and never a cached old one.
-class MapPictures
+class MapPictures : public Singleton<MapPictures>
 {
 public:
-    [[nodiscard]] static MapPictures &instance();
-
     // Stores the picture under `name` (replacing the one held) and returns the key to show it by:
     // "<name>/<serial>".
     QString put(const QString &name, const QImage &picture);

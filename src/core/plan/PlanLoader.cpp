@@ -66,7 +66,7 @@ void PlanLoader::adjust(int ticket)
     if (ticket != m_ticket)
         return;
     m_scale = MapSite::planScale(m_width, m_plan);
-    m_picture = MapPictures::instance().put(m_key, m_plan);
+    m_picture = MapPictures::instance()->put(m_key, m_plan);
     m_plan = QImage(); // the store holds it now
     m_shown = true;
     emit settled();

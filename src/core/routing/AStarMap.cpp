@@ -134,8 +134,8 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
 
     const qint32 originIndex = indexOf(origin.x(), origin.y());
     const qint32 destinationIndex = indexOf(destination.x(), destination.y());
-    const qint32 found = orthogonal ? search<true>(originIndex, destinationIndex, destination)
-                                    : search<false>(originIndex, destinationIndex, destination);
+    const qint32 found = orthogonal ? search<true>(originIndex, destinationIndex)
+                                    : search<false>(originIndex, destinationIndex);
     if (found < 0) {
         m_result = found == -1 ? NO_PATH : TOO_LONG;
         return {};
@@ -158,17 +158,23 @@ QList<AStarCell *> AStarMap::solve(const QPoint &origin, const QPoint &destinati
 }
 
 template<bool Orthogonal>
-qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint destination)
+qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex)
 {
     AStarCell *const cells = m_cells.data();
     qint32 *const next = m_next.data();
     qint32 *const touched = m_touched.data();
-    qint32 *const bucket = m_bucket.data();
+    qint32 *bucket = m_bucket.data();
+    std::size_t bucketCount = m_bucket.size();
     const quint32 open = m_generation * 2;
     const qint32 stride = m_stride;
     const qint32 height = m_height;
-    const qint32 tx = destination.x();
-    const qint32 ty = destination.y();
+    // h is measured between the cells' own x and y, which a holder may have moved off their places.
+    const qint64 tx = cells[destinationIndex].x();
+    const qint64 ty = cells[destinationIndex].y();
+    const auto distance = [&](const AStarCell &cell) __attribute__((always_inline)) {
+        const qint64 d = std::abs(qint64(cell.x()) - tx) + std::abs(qint64(cell.y()) - ty);
+        return qint32(std::min<qint64>(d, MAX_DISTANCE));
+    };
     // At or below the smallest non-empty bucket.
     qint32 lowest = qint32(m_bucket.size());
     qint32 touchedCount = 0;
@@ -176,15 +182,17 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
     AStarCell *c = nullptr;
     // The g of c's parent; 0 when c has none (only the origin), as no g is below 0.
     qint32 parentG = 0;
-    // The current cell's place relative to the destination's.
-    qint32 ax = 0;
-    qint32 ay = 0;
-
     // Opens a neighbour not yet seen: parent c, g one more than c's, f = g + h.
     const auto push = [&](AStarCell &cell, qint32 h) __attribute__((always_inline)) {
         const qint32 g = c->g + 1;
-        // Within the buckets: g is at most one more than the steps run, h at most width + height.
+        // g is at most one more than the steps run and h, for cells at their places, at most
+        // width + height; a moved cell may lie further, and the buckets grow to take it.
         const qint32 f = g + h;
+        if (std::size_t(f) >= bucketCount) [[unlikely]] {
+            m_bucket.resize(std::size_t(f) + 1, -1);
+            bucket = m_bucket.data();
+            bucketCount = m_bucket.size();
+        }
         const qint32 n = qint32(&cell - cells);
         cell.m_stamp = open;
         cell.parent = c;
@@ -197,9 +205,9 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
         lowest = std::min(lowest, f);
     };
 
-    // One neighbour of the current cell c, at place (cx + dx, cy + dy) or in the frame when that
-    // place is outside. Only a neighbour that is opened pays for h and the push.
-    const auto visit = [&](AStarCell &cell, qint32 dx, qint32 dy) __attribute__((always_inline)) {
+    // One neighbour of the current cell c, or a cell of the frame when its place is outside. Only a
+    // neighbour that is opened pays for the push.
+    const auto visit = [&](AStarCell &cell) __attribute__((always_inline)) {
         // 0 open, 1 closed, anything else not yet seen by this search.
         const quint32 state = cell.m_stamp - open;
         if ((state == 1) | !cell.walkable)
@@ -208,12 +216,12 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
             if (cell.g < parentG) [[unlikely]] {
                 c->parent = &cell;
                 c->g = cell.g + 1;
-                c->f = cell.g + std::abs(ax + dx) + std::abs(ay + dy);
+                c->f = cell.g + distance(cell);
                 parentG = cell.g;
             }
             return;
         }
-        push(cell, std::abs(ax + dx) + std::abs(ay + dy));
+        push(cell, distance(cell));
     };
 
     qint32 current = originIndex;
@@ -231,8 +239,6 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
         parentG = c->parent ? c->parent->g : 0;
         const qint32 cx = c->x();
         const qint32 cy = c->y();
-        ax = cx - tx;
-        ay = cy - ty;
         // A cell at its own place (the row inside the grid and the index its place's) has every
         // place around in the grid or its frame.
         if (quint32(cy) < quint32(height) && indexOf(cx, cy) == current) [[likely]] {
@@ -240,19 +246,19 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
             AStarCell *const left = middle - stride;
             AStarCell *const right = middle + stride;
             if constexpr (Orthogonal) {
-                visit(left[0], -1, 0);
-                visit(middle[-1], 0, -1);
-                visit(right[0], 1, 0);
-                visit(middle[1], 0, 1);
+                visit(left[0]);
+                visit(middle[-1]);
+                visit(right[0]);
+                visit(middle[1]);
             } else {
-                visit(left[-1], -1, -1);
-                visit(left[0], -1, 0);
-                visit(left[1], -1, 1);
-                visit(middle[-1], 0, -1);
-                visit(middle[1], 0, 1);
-                visit(right[-1], 1, -1);
-                visit(right[0], 1, 0);
-                visit(right[1], 1, 1);
+                visit(left[-1]);
+                visit(left[0]);
+                visit(left[1]);
+                visit(middle[-1]);
+                visit(middle[1]);
+                visit(right[-1]);
+                visit(right[0]);
+                visit(right[1]);
             }
         } else {
             // A cell a holder moved: only the places around its position that lie in the grid.
@@ -261,7 +267,7 @@ qint32 AStarMap::search(qint32 originIndex, qint32 destinationIndex, QPoint dest
             for (int m = 0; m < moveCount; ++m) {
                 const QPoint place(cx + moves[m].dx, cy + moves[m].dy);
                 if (contains(place))
-                    visit(cells[indexOf(place.x(), place.y())], moves[m].dx, moves[m].dy);
+                    visit(cells[indexOf(place.x(), place.y())]);
             }
         }
         c->m_stamp = open + 1;

@@ -95,7 +95,9 @@ private:
     // Runs one search after solve() has checked its points: the destination's index when reached,
     // -1 when the open set ran empty, -2 at the step bound.
     template<bool Orthogonal>
-    qint32 search(qint32 originIndex, qint32 destinationIndex, QPoint destination);
+    qint32 search(qint32 originIndex, qint32 destinationIndex);
+    // The largest h a search keeps: far beyond any grid, it bounds the buckets a moved cell asks for.
+    static constexpr qint64 MAX_DISTANCE = 1 << 20;
 
     qint32 m_width = 0;
     qint32 m_height = 0;

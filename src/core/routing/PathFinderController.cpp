@@ -1,5 +1,6 @@
 #include "routing/PathFinderController.h"
 
+#include "content/ContentRecord.h"
 #include "content/ContentElement.h"
 #include "plan/MapPictures.h"
 #include "plan/PlanGeometry.h"
@@ -21,19 +22,12 @@ const QString ROUTE = QStringLiteral("route-line");
 
 using Which = RouteMarkers::Which;
 
+// The location code of a store given as a content element, a search record or the bare code.
 QString placeholderOf(const QVariant &shop)
 {
-    QString code;
-    if (shop.metaType() == QMetaType::fromType<ContentElement>()) {
-        const ContentElement e = shop.value<ContentElement>();
-        code = e.hasAttribute(QStringLiteral("placeholder")) ? e.attribute(QStringLiteral("placeholder"))
-                                                             : e.text(QStringLiteral("placeholder"));
-    } else if (shop.canConvert<QVariantMap>() && shop.metaType() != QMetaType::fromType<QString>()) {
-        code = shop.toMap().value(QStringLiteral("placeholder")).toString();
-    } else {
-        code = shop.toString();
-    }
-    return code;
+    const bool record = shop.metaType() == QMetaType::fromType<ContentElement>()
+        || (shop.canConvert<QVariantMap>() && shop.metaType() != QMetaType::fromType<QString>());
+    return record ? ContentRecord::field(shop, QStringLiteral("placeholder")) : shop.toString();
 }
 
 } // namespace
@@ -303,7 +297,7 @@ void PathFinderController::drawLeg(const std::optional<RoutePlanner::Leg> &leg)
     if (!route.steps.isEmpty()) {
         const QImage line = RoutePainter::routeLine(route.steps, m_planner.gridWidth(), m_planner.gridHeight(), m_cellSize);
         m_routeSize = line.size();
-        m_routePicture = MapPictures::instance().put(ROUTE, line);
+        m_routePicture = MapPictures::instance()->put(ROUTE, line);
         m_routeVisible = true;
     }
     qCDebug(lcPathFinder) << "route" << leg->from << "->" << leg->to << m_result << route.cells.size();

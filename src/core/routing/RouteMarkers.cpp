@@ -13,7 +13,7 @@ const QString DESTINATION = QStringLiteral("route-destination");
 QString circle(const QString &key, QRgb color, qreal planScale)
 {
     using namespace PlanGeometry;
-    return MapPictures::instance().put(
+    return MapPictures::instance()->put(
         key, RoutePainter::circle(QColor::fromRgb(color), CIRCLE_SQUARE, CIRCLE_CENTRE, CIRCLE_RADIUS, planScale));
 }
 

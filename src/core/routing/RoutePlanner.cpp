@@ -18,7 +18,9 @@ RoutePlanner::Start RoutePlanner::chooseStart(const QString &code)
     m_origin = LocationCode::withoutBlanks(code);
     if (m_origin == m_destination)
         return Start::Unchanged;
-    if (originFloor() != destinationFloor()) {
+    // Floors differ when the prefix letters do: two codes whose letters name no floor are not on
+    // one floor because both are unknown.
+    if (m_origin.left(1) != m_destination.left(1)) {
         m_mode = TO_ESCALATOR;
         m_escalator.reset();
         return Start::FirstLeg;

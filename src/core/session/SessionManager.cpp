@@ -9,23 +9,6 @@
 
 Q_LOGGING_CATEGORY(lcSession, "vendolo.session", QtWarningMsg)
 
-namespace {
-SessionManager *s_instance = nullptr;
-}
-
-SessionManager *SessionManager::instance()
-{
-    if (!s_instance)
-        s_instance = new SessionManager();
-    return s_instance;
-}
-
-void SessionManager::resetInstance()
-{
-    delete s_instance;
-    s_instance = nullptr;
-}
-
 SessionManager::SessionManager()
     : m_translations(new Translations(this))
 {

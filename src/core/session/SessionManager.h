@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
@@ -12,7 +14,7 @@ class Translations;
 // The session's language and whether the content server can be reached, shared by every part of
 // the app. The language chosen on the language screen is kept in the persistent store "settings";
 // the app's translated texts follow the session language (installed before languageChanged).
-class SessionManager : public QObject
+class SessionManager : public QObject, public Singleton<SessionManager>
 {
     Q_OBJECT
     Q_PROPERTY(QString language READ language WRITE setSessionLanguage NOTIFY languageChanged)
@@ -21,10 +23,6 @@ public:
     static inline const QString STORE = QStringLiteral("settings");
     static inline const QString KEY_LANGUAGE = QStringLiteral("language");
     static constexpr int POLL_INTERVAL = 5000;
-
-    [[nodiscard]] static SessionManager *instance();
-    // Test-only: drops the instance so that the next instance() starts fresh.
-    static void resetInstance();
 
     [[nodiscard]] QString language() const { return m_language; }
     // Direct assignment (the header toggle): this run only, nothing is stored.
@@ -47,6 +45,7 @@ signals:
     void hasConnectionChanged();
 
 private:
+    friend class Singleton<SessionManager>;
     SessionManager();
 
     QString m_language = QStringLiteral("ita");

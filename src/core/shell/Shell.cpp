@@ -7,12 +7,6 @@
 #include "app/Settings.h"
 #include "shell/MenuItems.h"
 
-Shell *Shell::instance()
-{
-    static Shell *shell = new Shell();
-    return shell;
-}
-
 QVariantList Shell::menuItems(const QString &language) const
 {
     return MenuItems::model(language);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QObject>
 #include <QRectF>
 #include <QUrl>
@@ -7,12 +9,11 @@
 
 // The shell screens' rules as QML reads them: the menu's tiles, where the header and the language
 // screen put their pieces in each size class, the carousel's pages and how a picture fits its frame.
-class Shell : public QObject
+class Shell : public QObject, public Singleton<Shell>
 {
     Q_OBJECT
 public:
     using QObject::QObject;
-    [[nodiscard]] static Shell *instance();
 
     // The thirteen menu items [{id, label, texture}] labelled in that language.
     Q_INVOKABLE [[nodiscard]] QVariantList menuItems(const QString &language) const;

@@ -16,12 +16,6 @@ Q_LOGGING_CATEGORY(lcMap, "vendolo.map")
 
 namespace {
 
-std::unique_ptr<MapManager> &slot()
-{
-    static std::unique_ptr<MapManager> instance;
-    return instance;
-}
-
 bool readPoint(const QJsonValue &value, QPoint &out)
 {
     const QJsonArray a = value.toArray();
@@ -34,18 +28,6 @@ bool readPoint(const QJsonValue &value, QPoint &out)
 const QPoint NO_POINT(-1, -1);
 
 } // namespace
-
-MapManager *MapManager::instance()
-{
-    if (!slot())
-        slot().reset(new MapManager);
-    return slot().get();
-}
-
-void MapManager::resetInstance()
-{
-    slot().reset();
-}
 
 MapManager::MapManager()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include "site/FloorInfo.h"
 #include "site/MapLocation.h"
 #include "routing/AStarMap.h"
@@ -25,7 +27,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcMap)
 // the plan into cells of 8 x 8 plan pixels, so column c, row r covers 8c..8c+7 across and its
 // centre is at (8c + 4, 8r + 4). The location table is loaded once, from the packaged
 // "maps/locations.json", when the instance is made.
-class MapManager : public QObject
+class MapManager : public QObject, public Singleton<MapManager>
 {
     Q_OBJECT
     Q_PROPERTY(int cellSize READ cellSize CONSTANT)
@@ -44,10 +46,6 @@ public:
     const quint32 violet = 0xFF26FF;
     const quint32 green = 0x00B200;
     const quint32 yellow = 0xFFC926;
-
-    [[nodiscard]] static MapManager *instance();
-    // Test-only: drops the instance so that the next instance() loads the tables again.
-    static void resetInstance();
 
     // Code ("T12", "S15a"; exact and case-sensitive) to location. A code that is no key has no record.
     [[nodiscard]] const QMap<QString, MapLocation> &placeholders() const { return m_placeholders; }
@@ -109,6 +107,7 @@ public:
     Q_INVOKABLE QStringList targetCodes(int floor) const;
 
 private:
+    friend class Singleton<MapManager>;
     MapManager();
     void load();
 

@@ -9,12 +9,6 @@
 
 Q_LOGGING_CATEGORY(lcFiles, "vendolo.files", QtWarningMsg)
 
-FileManager *FileManager::instance()
-{
-    static FileManager *s_instance = new FileManager();
-    return s_instance;
-}
-
 QString FileManager::declaredAsUtf8(const QString &text)
 {
     QString out = text;

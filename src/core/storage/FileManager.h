@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
@@ -8,12 +10,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcFiles)
 
 // Writes the app's copies of content documents into the storage directory. Each write replaces
 // the file atomically: a crash or a full disk mid-write leaves the previous file, never half a one.
-class FileManager : public QObject
+class FileManager : public QObject, public Singleton<FileManager>
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static FileManager *instance();
-
     // Writes the text as UTF-8 without a byte-order mark to that path under the storage directory,
     // creating missing folders and replacing an existing file. An XML declaration that names
     // another encoding is made to say "UTF-8", so that the copy reads back as it was received.
@@ -26,5 +26,6 @@ public:
     [[nodiscard]] static QString declaredAsUtf8(const QString &text);
 
 private:
+    friend class Singleton<FileManager>;
     FileManager() = default;
 };

@@ -7,12 +7,6 @@ SizeClass::Class toClass(int sizeClass)
 }
 } // namespace
 
-ComponentGeometry *ComponentGeometry::instance()
-{
-    static ComponentGeometry *geometry = new ComponentGeometry();
-    return geometry;
-}
-
 qreal ComponentGeometry::subHeaderHeight(int sizeClass)
 {
     return SubHeaderGeometry::height(toClass(sizeClass));

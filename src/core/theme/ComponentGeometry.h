@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include "theme/AlertGeometry.h"
 #include "theme/SubHeaderGeometry.h"
 
@@ -8,7 +10,7 @@
 #include <QSizeF>
 
 // The geometry rules of the shared components, for their QML views.
-class ComponentGeometry : public QObject
+class ComponentGeometry : public QObject, public Singleton<ComponentGeometry>
 {
     Q_OBJECT
 public:
@@ -17,7 +19,6 @@ public:
     static constexpr qreal SPINNER_RAISE = 50;
 
     using QObject::QObject;
-    [[nodiscard]] static ComponentGeometry *instance();
 
     Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass);
     Q_INVOKABLE [[nodiscard]] static QSizeF subHeaderIconSize(int sizeClass, const QSizeF &own);

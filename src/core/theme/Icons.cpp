@@ -23,12 +23,6 @@ constexpr std::array<std::pair<const char *, const char *>, 13> ICONS = {{
 
 } // namespace
 
-Icons *Icons::instance()
-{
-    static Icons *icons = new Icons();
-    return icons;
-}
-
 QStringList Icons::names()
 {
     QStringList list;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 // The named textures of the screens' sub-header icons. Three names differ from their textures:
 // parking_small, map_small and directions_small.
-class Icons : public QObject
+class Icons : public QObject, public Singleton<Icons>
 {
     Q_OBJECT
     Q_PROPERTY(QString news_small READ news_small CONSTANT)
@@ -24,7 +26,6 @@ class Icons : public QObject
     Q_PROPERTY(QString gift_small READ gift_small CONSTANT)
 public:
     using QObject::QObject;
-    [[nodiscard]] static Icons *instance();
 
     // The thirteen names, in a fixed order.
     [[nodiscard]] static QStringList names();

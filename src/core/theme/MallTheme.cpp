@@ -12,8 +12,6 @@ Q_LOGGING_CATEGORY(lcTheme, "vendolo.theme", QtInfoMsg)
 
 namespace {
 
-std::unique_ptr<MallTheme> s_instance;
-
 // The embedded font file behind each family name, and the family it is known by once loaded.
 struct FontFile
 {
@@ -124,18 +122,6 @@ MallTheme::MallTheme(QObject *parent)
         m_families.insert(*f.themeFamily, QLatin1String(f.family));
     registerStyles();
     updateScale();
-}
-
-MallTheme *MallTheme::instance()
-{
-    if (!s_instance)
-        s_instance = std::make_unique<MallTheme>();
-    return s_instance.get();
-}
-
-void MallTheme::resetInstance()
-{
-    s_instance.reset();
 }
 
 void MallTheme::start(QScreen *screen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include "theme/ClassStyle.h"
 #include "theme/TextStyle.h"
 
@@ -16,7 +18,7 @@ class QScreen;
 
 // The app's one theme: the style of every control class, looked up by the control's exact class
 // name (a subclass never takes its base's entry), with font sizes multiplied by the density scale.
-class MallTheme : public QObject
+class MallTheme : public QObject, public Singleton<MallTheme>
 {
     Q_OBJECT
     Q_PROPERTY(qreal scale READ scale NOTIFY changed)
@@ -43,10 +45,6 @@ public:
     static constexpr qreal MAX_SCALE = 4;
 
     explicit MallTheme(QObject *parent = nullptr);
-
-    [[nodiscard]] static MallTheme *instance();
-    // Test-only: the next instance() is a fresh theme.
-    static void resetInstance();
 
     // Start-up: loads the embedded fonts and follows the screen's density from now on.
     void start(QScreen *screen);

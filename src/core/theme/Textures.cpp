@@ -26,12 +26,6 @@ qreal leadingNumber(QStringView text)
 
 } // namespace
 
-Textures *Textures::instance()
-{
-    static Textures *textures = new Textures();
-    return textures;
-}
-
 void Textures::setRoot(const QString &root)
 {
     s_root = root;

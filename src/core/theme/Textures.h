@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QHash>
 #include <QLoggingCategory>
 #include <QObject>
@@ -13,7 +15,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcTextures)
 // Finds the picture behind a texture name. Every texture is an SVG under <root>/icons/ named as the
 // texture with each character outside [A-Za-z0-9._-] replaced by "_"; its width and height
 // attributes are the texture's size in points. Spinner frames sit in <root>/spinner/<look>/.
-class Textures : public QObject
+class Textures : public QObject, public Singleton<Textures>
 {
     Q_OBJECT
 public:
@@ -25,7 +27,6 @@ public:
     static inline const QString SPINNER_FRAME_PREFIX = QStringLiteral("cycle1_stage istanza 100");
 
     using QObject::QObject;
-    [[nodiscard]] static Textures *instance();
 
     // Where the art is read from (tests point it at a folder of their own); clears what is cached.
     static void setRoot(const QString &root);

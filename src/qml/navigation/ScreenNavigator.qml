@@ -68,6 +68,10 @@ Item {
             next.x = 0;
             next.visible = true;
         }
+        // The screen left takes no input any more: keys go to the navigator (and the device keys
+        // above it) until the screen shown takes the focus itself.
+        if (previous !== next)
+            navigator.forceActiveFocus();
         const screen = next.item as ScreenBase;
         screen.showing();
         callOn(screen, operation, args);
@@ -95,12 +99,17 @@ Item {
             width: navigator.width
             height: navigator.height
             visible: false
+            // Once another screen has been asked for, this one takes no input, even while it is
+            // still sliding out.
+            enabled: page.screenId === navigator.current
 
             Connections {
                 target: page.item
                 ignoreUnknownSignals: true
                 function onRaise(name: string, payload: var) {
-                    navigator.screenEvent(page.screenId, name, payload);
+                    // Only the screen shown speaks for itself.
+                    if (page.screenId === navigator.current)
+                        navigator.screenEvent(page.screenId, name, payload);
                 }
             }
         }

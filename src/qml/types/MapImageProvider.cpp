@@ -9,7 +9,7 @@ MapImageProvider::MapImageProvider()
 
 QImage MapImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    QImage image = MapPictures::instance().picture(id);
+    QImage image = MapPictures::instance()->picture(id);
     if (size)
         *size = image.size();
     // Pictures are painted at the size they are shown at; a request for another size is honoured.

@@ -27,6 +27,12 @@ ScreenBase {
             color: "#000000"
         }
 
+        // The screen lies over the header: a tap anywhere on it but the flags reaches nothing
+        // below, the header's hidden buttons least of all.
+        MouseArea {
+            anchors.fill: parent
+        }
+
         Image {
             id: background
             objectName: "languageBackground"
