@@ -92,6 +92,54 @@
     <message>
         <source>Photo not available</source>
         <translation>Foto non disponibile</translation>
+    <name>ParkingScreen</name>
+    <message>
+        <source>Parking</source>
+        <translation>Parcheggio</translation>
+    </message>
+    <message>
+        <source>Remember your parking at Vendolo!</source>
+        <translation>Memorizza il tuo parcheggio ad Vendolo!</translation>
+    </message>
+</context>
+<context>
+    <name>Parking1</name>
+    <message>
+        <source>Select color</source>
+        <translation>Seleziona il colore</translation>
+    </message>
+</context>
+<context>
+    <name>Parking2</name>
+    <message>
+        <source>Select number</source>
+        <translation>Seleziona il numero</translation>
+    </message>
+</context>
+<context>
+    <name>Parking3</name>
+    <message>
+        <source>Select letter</source>
+        <translation>Seleziona la lettera</translation>
+    </message>
+</context>
+<context>
+    <name>Parking</name>
+    <message>
+        <source>Parking saved </source>
+        <translation>Il tuo parcheggio è stato salvato!</translation>
+    </message>
+    <message>
+        <source>New Parking</source>
+        <translation>Nuovo parcheggio</translation>
+    </message>
+    <message>
+        <source>Park: </source>
+        <translation>Park: </translation>
+    </message>
+    <message>
+        <source>Level: </source>
+        <translation>Level: </translation>
     </message>
 </context>
 </TS>

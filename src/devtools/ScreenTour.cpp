@@ -1,6 +1,7 @@
 #include "ScreenTour.h"
 
 #include "DirectoryTour.h"
+#include "ParkingTour.h"
 
 #include "content/DataManager.h"
 #include "navigation/Events.h"
@@ -69,6 +70,8 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
     if (const QString entry = MenuEntry::entryOf(screenId); !entry.isEmpty())
         return fromMenu(entry);
     if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
+        return steps;
+    if (QList<Step> steps = ParkingTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
     // The news page of the first item; "photoDetail/<n>" the pages opened on photo n (from 0).
     if (screenId == ScreenId::NEWS_DETAIL) {

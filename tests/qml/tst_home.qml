@@ -23,11 +23,11 @@ TestCase {
         const root = createTemporaryObject(rootComponent, test, { width: 360, height: 640 });
         compare(root.navigator.current, "home");
         const carousel = findChild(root, "carousel");
-        tryCompare(carousel, "count", 3);
+        tryCompare(carousel, "count", 4);
         const titles = [];
         for (let i = 0; i < carousel.count; ++i)
             titles.push(carousel.model[i].text("title"));
-        compare(titles, ["Portrait", "Landscape", "No picture"]);
+        compare(titles, ["Portrait", "Landscape", "No picture", "Picture not stored"]);
         compare(carousel.currentIndex, 0);
 
         // Portrait: the frame's height, centred across. The frame is 360 - 42 wide.
@@ -56,7 +56,16 @@ TestCase {
         verify(title.visible);
         compare(title.fontInfo.family, MallTheme.fontFamily("FuturaCondensedBold"));
 
+        // Offline, a picture with no copy to show is no picture: the title, and no spinner.
+        carousel.currentIndex = 3;
+        tryVerify(() => carousel.itemAtIndex(3) !== null, 2000);
+        page = carousel.itemAtIndex(3);
+        verify(findChild(page, "homeTitle").visible);
+        compare(findChild(page, "homeTitle").text, "Picture not stored");
+        verify(!findChild(page, "spinner").visible);
+
         // Choosing a page opens its news item.
+        carousel.positionViewAtIndex(0, ListView.Beginning);
         carousel.currentIndex = 0;
         tryCompare(root.navigator, "sliding", false, 5000);
         mouseClick(carousel.itemAtIndex(0));

@@ -169,10 +169,16 @@ TestCase {
             const c = colourAt(image, p);
             verify(c.r > 0.7 && c.g > 0.1 && c.g < 0.3 && c.b < 0.1, "origin marker red at " + p + ": " + c);
         }
-        // Each label shown is a box of its marker's colour where the rules put it.
+        // Each label shown is a box of its marker's colour where the rules put it, inside the
+        // extent panning is clamped to.
+        const extent = route.planView.viewport.contentSize;
+        verify(extent.width >= route.planView.viewport.bound.width);
+        verify(extent.height >= route.planView.viewport.bound.height);
         for (const m of [dest, origin, rules.escalatorMarker]) {
             if (!m.visible)
                 continue;
+            verify(m.labelRect.x + m.labelRect.width <= extent.width + 1e-6, "label right " + m.label);
+            verify(m.labelRect.y + m.labelRect.height <= extent.height + 1e-6, "label bottom " + m.label);
             const p = content.mapToItem(root, m.labelRect.x + 2, m.labelRect.y + 2);
             const c = colourAt(image, p);
             const want = Qt.color(m.color);
@@ -396,6 +402,9 @@ TestCase {
 
     function test_resetPutsTheFloorBackAtRest() {
         const screen = floorPlan(2);
+        // The plan shown, its spinner is gone (and no longer animating under it).
+        verify(screen.planView.visible);
+        verify(!findChild(screen, "planSpinner").visible);
         screen.planView.viewport.zoom(PlanViewport.Begin, 2, 2, Qt.point(100, 300));
         verify(screen.planView.viewport.zoomed);
         screen.reset();

@@ -316,6 +316,18 @@ MapMarker PathFinderController::drawn(Which which, const QString &label) const
     return m_markers.drawn(which, planScale(), planShown(), label);
 }
 
+QSizeF PathFinderController::markersExtent() const
+{
+    QSizeF extent;
+    for (const MapMarker &m : {originMarker(), destinationMarker(), escalatorMarker()}) {
+        if (!m.visible)
+            continue;
+        const QRectF reach = m.rect.united(m.labelRect);
+        extent = extent.expandedTo(QSizeF(reach.right(), reach.bottom()));
+    }
+    return extent;
+}
+
 MapMarker PathFinderController::originMarker() const
 {
     return drawn(Which::Origin, RouteTexts::originLabel(italian()));

@@ -48,6 +48,9 @@ class PathFinderController : public QObject
     Q_PROPERTY(MapMarker destinationMarker READ destinationMarker NOTIFY markersChanged)
     Q_PROPERTY(MapMarker escalatorMarker READ escalatorMarker NOTIFY markersChanged)
     Q_PROPERTY(QString escalatorKey READ escalatorKey NOTIFY markersChanged)
+    // How far right and down the shown markers and labels reach at zoom 1: with the plan's own
+    // size, the content's extent that panning is clamped to.
+    Q_PROPERTY(QSizeF markersExtent READ markersExtent NOTIFY markersChanged)
     Q_PROPERTY(QString escalatorPicture READ escalatorPicture CONSTANT)
     Q_PROPERTY(bool routeVisible READ routeVisible NOTIFY routeChanged)
     Q_PROPERTY(QString routePicture READ routePicture NOTIFY routeChanged)
@@ -100,6 +103,7 @@ public:
     [[nodiscard]] MapMarker originMarker() const;
     [[nodiscard]] MapMarker destinationMarker() const;
     [[nodiscard]] MapMarker escalatorMarker() const;
+    [[nodiscard]] QSizeF markersExtent() const;
     [[nodiscard]] QString escalatorPicture() const { return RouteMarkers::ESCALATOR_PICTURE; }
     [[nodiscard]] QString escalatorKey() const;
     [[nodiscard]] bool routeVisible() const { return m_routeVisible; }

@@ -2,12 +2,15 @@ import QtQuick
 import Vendolo
 
 // One carousel page: a light frame holding the news picture, fitted to it once it has loaded.
-// An item without a picture shows its title in the empty frame.
+// An item without a picture, or whose picture cannot be had (offline with no stored copy, a failed
+// load), shows its title in the empty frame.
 Item {
     id: page
 
     required property var modelData
     readonly property string imageAddress: modelData.text("image")
+    // Empty when the item has no picture or none can be shown now.
+    readonly property url pictureSource: imageAddress === "" ? "" : ImageRule.newsSource(imageAddress)
 
     signal chosen(var item)
 
@@ -25,7 +28,7 @@ Item {
             id: picture
             objectName: "homePicture"
             readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
-            source: page.imageAddress === "" ? "" : ImageRule.newsSource(page.imageAddress)
+            source: page.pictureSource
             asynchronous: true
             smooth: true
             visible: false
@@ -47,7 +50,7 @@ Item {
             objectName: "homeTitle"
             anchors.centerIn: parent
             width: parent.width - 40
-            visible: page.imageAddress === "" || picture.status === Image.Error
+            visible: page.pictureSource.toString() === "" || picture.status === Image.Error
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.modelData.text("title")
@@ -70,7 +73,8 @@ Item {
     // Centred on the stage and 50 above its centre, while the picture loads.
     Spinner {
         id: spinner
-        visible: page.imageAddress !== ""
+        objectName: "spinner"
+        visible: page.pictureSource.toString() !== ""
         // The page is centred across the stage, and its centre lies half the header's height
         // below the stage's.
         anchors.centerIn: parent

@@ -148,7 +148,6 @@ ScreenBase {
                 part: "longDescTxt"
                 text: detail.description
                 textFormat: Text.StyledText
-                font.bold: false
                 onLinkActivated: (link) => LinkOpener.open(link)
             }
             Image {

@@ -35,8 +35,11 @@ ScreenBase {
         color: "#ffffff"
     }
 
+    // While the plan loads; once it is shown the spinner stops and goes.
     Spinner {
+        objectName: "planSpinner"
         look: "dark"
+        visible: !rules.planShown
         x: (screen.width - width) / 2
         y: (screen.height - height) / 2 - 50
     }

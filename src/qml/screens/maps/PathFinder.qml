@@ -67,6 +67,14 @@ ScreenBase {
         kind: PlanViewport.Route
         visible: rules.planShown
 
+        // Panning reaches every marker and label, not only the plan.
+        Binding {
+            target: plan.viewport
+            property: "contentSize"
+            value: Qt.size(Math.max(plan.viewport.bound.width, rules.markersExtent.width),
+                           Math.max(plan.viewport.bound.height, rules.markersExtent.height))
+        }
+
         Image {
             objectName: "plan"
             width: plan.viewport.bound.width

@@ -1,0 +1,103 @@
+#include "parking/ParkingLayout.h"
+
+#include "content/ContentElement.h"
+#include "parking/ParkingRecord.h"
+
+#include <algorithm>
+
+int ParkingLayout::tilesPerRow(TileKind kind) const
+{
+    return kind == ColorTile ? 4 : 6;
+}
+
+qreal ParkingLayout::tileSide(TileKind kind, qreal listWidth) const
+{
+    const qreal side = kind == ColorTile ? listWidth / 4 - 20 : listWidth / 6 - 10;
+    return std::max<qreal>(0, side);
+}
+
+qreal ParkingLayout::listX(TileKind kind) const
+{
+    return kind == ColorTile ? 0 : LIST_MARGIN;
+}
+
+qreal ParkingLayout::listWidth(TileKind kind, qreal screenWidth) const
+{
+    return std::max<qreal>(0, screenWidth - 2 * listX(kind));
+}
+
+QRectF ParkingLayout::tile(TileKind kind, int index, int count, qreal listWidth) const
+{
+    if (index < 0 || index >= count)
+        return {};
+    const int perRow = tilesPerRow(kind);
+    const qreal side = tileSide(kind, listWidth);
+    const int row = index / perRow;
+    const int column = index % perRow;
+    const int inRow = std::min(perRow, count - row * perRow);
+    const qreal rowWidth = inRow * side + (inRow - 1) * TILE_GAP;
+    const qreal x = (listWidth - rowWidth) / 2 + column * (side + TILE_GAP);
+    return {x, row * (side + TILE_GAP), side, side};
+}
+
+qreal ParkingLayout::gridHeight(TileKind kind, int count, qreal listWidth) const
+{
+    if (count <= 0)
+        return 0;
+    const int perRow = tilesPerRow(kind);
+    const int rows = (count + perRow - 1) / perRow;
+    return rows * tileSide(kind, listWidth) + (rows - 1) * TILE_GAP;
+}
+
+QRectF ParkingLayout::innerSquare(qreal side, bool selected) const
+{
+    const qreal inset = selected ? SELECTED_FRAME : FRAME;
+    const qreal inner = std::max<qreal>(0, side - 2 * inset);
+    return {inset, inset, inner, inner};
+}
+
+QColor ParkingLayout::faceColor(TileKind kind, const QVariant &element) const
+{
+    if (kind != ColorTile)
+        return QColor::fromRgb(TILE_FACE);
+    const quint32 rgb = ParkingRecord::parseColor(ContentElement::fromVariant(element).attribute(QStringLiteral("codice")));
+    return QColor::fromRgb(rgb & 0xFFFFFF);
+}
+
+QString ParkingLayout::label(TileKind kind, const QVariant &element) const
+{
+    const ContentElement e = ContentElement::fromVariant(element);
+    switch (kind) {
+    case NumberTile:
+        return e.attribute(QStringLiteral("id"));
+    case LetterTile:
+        return e.ownText().trimmed().toUpper();
+    case ColorTile:
+        break;
+    }
+    return {};
+}
+
+ParkingPanel ParkingLayout::panel(QSizeF screen, qreal top, bool smallClass) const
+{
+    ParkingPanel p;
+    const qreal w = std::max<qreal>(0, screen.width());
+    const qreal h = std::max<qreal>(0, screen.height() / 4);
+    p.box = QRectF(w / 2, top, std::max<qreal>(0, w / 2 - PANEL_MARGIN), h);
+    const qreal inset = std::min({FRAME, p.box.width() / 2, h / 2});
+    p.colorBox = p.box.adjusted(inset, inset, -inset, -inset);
+    const qreal ringSide = std::max<qreal>(0, h - 18);
+    p.ring = QRectF(PANEL_MARGIN, top + (h - ringSide) / 2, ringSide, ringSide);
+    p.ringDiameter = std::max<qreal>(0, h - 20);
+    p.textX = p.ring.x() + RING_TEXT_INSET;
+    // The lines start 20 inside the ring; keeping 20 free on its right as well holds them inside.
+    p.textWidth = std::max<qreal>(0, p.ringDiameter - 2 * RING_TEXT_INSET);
+    p.button = QRectF(PANEL_MARGIN, p.box.bottom() + PANEL_MARGIN, std::max<qreal>(0, w - 2 * PANEL_MARGIN),
+                      actionBarHeight(smallClass));
+    return p;
+}
+
+QColor ParkingLayout::recordColor(const QVariant &color) const
+{
+    return QColor::fromRgb(color.toUInt() & 0xFFFFFF);
+}
