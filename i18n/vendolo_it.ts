@@ -92,6 +92,9 @@
     <message>
         <source>Photo not available</source>
         <translation>Foto non disponibile</translation>
+    </message>
+</context>
+<context>
     <name>ParkingScreen</name>
     <message>
         <source>Parking</source>
