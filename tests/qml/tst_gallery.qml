@@ -109,6 +109,7 @@ TestCase {
         tryCompare(findChild(tile(grid, 0), "thumbPicture"), "status", Image.Ready, 5000);
         verify(!findChild(tile(grid, 0), "missingMark").visible);
         verify(findChild(tile(grid, 6), "missingMark").visible);
+        compare(findChild(first, "thumbPicture").sourceSize, Qt.size(Math.floor(first.width), Math.floor(first.height)));
     }
 
     // The fifth thumbnail opens the fifth photograph at once; one swipe shows the sixth; back shows
@@ -128,6 +129,10 @@ TestCase {
         compare(photo.height, page.height);
         compare(photo.x, (page.width - photo.width) / 2);
         verify(!findChild(page, "spinner").visible);
+        // Decoded no larger than the frame; pages out of view are not kept.
+        compare(photo.sourceSize, Qt.size(page.width, page.height));
+        verify(!pages.itemAtIndex(2));
+        verify(!pages.itemAtIndex(6));
 
         swipe(pages, 0.6);
         compare(pages.currentIndex, 5);
