@@ -145,4 +145,89 @@
         <translation>Level: </translation>
     </message>
 </context>
+<context>
+    <name>Newsletter</name>
+    <message>
+        <source>NEWSLETTER</source>
+        <translation>NEWSLETTER</translation>
+    </message>
+    <message>
+        <source>Subscribe to our newsletter</source>
+        <translation>Iscriviti alla nostra newsletter</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Data di nascita:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sesso:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Città:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Postal Code:</source>
+        <translation>Cap: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>SUBMIT</source>
+        <translation>INVIA</translation>
+    </message>
+</context>
+<context>
+    <name>NewsletterForm</name>
+    <message>
+        <source>Name field is required</source>
+        <translation>Il campo nome è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Date of birth fields are required</source>
+        <translation>Il campo data di nascita è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Date of birth field is invalid.</source>
+        <translation>Il campo data di nascita non è compilato correttamente</translation>
+    </message>
+    <message>
+        <source>City field is required</source>
+        <translation>Il campo città è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Address field is required</source>
+        <translation>Il campo indirizzo è obbligatorio</translation>
+    </message>
+    <message>
+        <source>Postal code field is required</source>
+        <translation>Il campo Cap è obbligatorio</translation>
+    </message>
+    <message>
+        <source>E-mail field is required</source>
+        <translation>Il campo E-mail è obbligatorio</translation>
+    </message>
+    <message>
+        <source>E-mail field must contain a valid e-mail address</source>
+        <translation>Il campo E-mail deve contenere un indirizzo valido</translation>
+    </message>
+</context>
+<context>
+    <name>NewsletterSender</name>
+    <message>
+        <source>Sending failed: nothing was sent. Please try again.</source>
+        <translation>Invio non riuscito: nessun dato è stato inviato. Riprova.</translation>
+    </message>
+</context>
 </TS>

@@ -90,6 +90,9 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
     if (screenId == ScreenId::SEARCH_RESTAURANTS)
         return fromMenu(MenuEntry::RESTAURANTS)
             << Step{ScreenId::RESTAURANTS_CATEGORIES, Event::SEARCH, {}};
+    // The newsletter with the alert of its first rule: the button pressed on the empty form.
+    if (screenId == ScreenId::NEWSLETTER + QLatin1String("/alert"))
+        return fromMenu(MenuEntry::NEWSLETTER) << Step{ScreenId::NEWSLETTER, QString(), QStringLiteral("submit"), true};
     if (screenId == ScreenId::ALL_CATEGORIES)
         return fromMenu(MenuEntry::MAP) << Step{ScreenId::MAP, Event::SEARCH, {}};
     // The route screen: "pathfinder" shows a store alone; "pathfinder/sameFloor" a route on its floor;

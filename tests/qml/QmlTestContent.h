@@ -105,6 +105,15 @@ public:
     }
     Q_INVOKABLE QStringList openedLinks() const { return m_links; }
 
+    // The form variables of the last newsletter POST, as [name, value] pairs in the order received.
+    Q_INVOKABLE QVariantList lastForm() const
+    {
+        QVariantList list;
+        if (m_server)
+            for (const auto &[name, value] : m_server->lastForm())
+                list.append(QVariant(QStringList{name, value}));
+        return list;
+    }
     // The packaged directory the fixture was copied to.
     Q_INVOKABLE QString packagedDir() const { return m_root ? m_root->path() : QString(); }
 

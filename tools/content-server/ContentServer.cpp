@@ -102,6 +102,8 @@ bool ContentServer::setFault(const QString &path, const QString &rule)
         f.kind = Fault::Drop;
     } else if (rule == QLatin1String("malformed")) {
         f.kind = Fault::Malformed;
+    } else if (rule == QLatin1String("refuse")) {
+        f.kind = Fault::Refuse;
     } else if (rule.startsWith(QLatin1String("delay:"))) {
         f.kind = Fault::Delay;
         f.delayMs = rule.mid(6).toInt(&ok);
@@ -158,6 +160,9 @@ bool ContentServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         break;
     case Fault::Malformed:
         writeResponse(socket, 200, "application/xml", "<data><category><name>broken</categ", r.method == "HEAD");
+        break;
+    case Fault::Refuse:
+        writeNewsletterAnswer(socket, false, QStringLiteral("Iscrizione rifiutata / Subscription refused"));
         break;
     case Fault::Delay: {
         QPointer<QTcpSocket> guard(socket);
@@ -220,16 +225,15 @@ void ContentServer::answerNewsletter(const Request &request, QTcpSocket *socket)
     for (const char *name : NEWSLETTER_FIELDS)
         if (form.queryItemValue(QLatin1String(name), QUrl::FullyDecoded).isEmpty())
             missing << QLatin1String(name);
-    QByteArray reply = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<response>";
-    if (!missing.isEmpty()) {
-        reply += "<result>failed</result><message>"
-            + xmlEscape(QStringLiteral("Dati mancanti / Missing data: ") + missing.join(QStringLiteral(", ")))
-            + "</message>";
-    } else {
-        reply += "<result>ok</result><message>"
-            + xmlEscape(QStringLiteral("Grazie! Iscrizione completata. / Thank you, you are subscribed."))
-            + "</message>";
-    }
-    reply += "</response>\n";
+    if (!missing.isEmpty())
+        writeNewsletterAnswer(socket, false, QStringLiteral("Dati mancanti / Missing data: ") + missing.join(QStringLiteral(", ")));
+    else
+        writeNewsletterAnswer(socket, true, QStringLiteral("Grazie! Iscrizione completata. / Thank you, you are subscribed."));
+}
+
+void ContentServer::writeNewsletterAnswer(QTcpSocket *socket, bool accepted, const QString &message)
+{
+    const QByteArray reply = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<response><result>"
+        + QByteArray(accepted ? "ok" : "failed") + "</result><message>" + xmlEscape(message) + "</message></response>\n";
     writeResponse(socket, 200, "application/xml; charset=utf-8", reply, false);
 }

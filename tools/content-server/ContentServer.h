@@ -15,7 +15,7 @@ class ContentServer : public QAbstractHttpServer
 public:
     struct Fault
     {
-        enum Kind { None, Status, Delay, Drop, Malformed } kind = None;
+        enum Kind { None, Status, Delay, Drop, Malformed, Refuse } kind = None;
         int status = 500;   // Status
         int delayMs = 0;    // Delay: the normal answer after this long
     };
@@ -34,7 +34,8 @@ public:
 
     void setFault(const QString &path, const Fault &fault);
     void clearFaults();
-    // "500", "delay:3000", "drop", "malformed" for a path; false when the text is not one of them.
+    // "500", "delay:3000", "drop", "malformed", "refuse" (the newsletter answer "failed") for a path;
+    // false when the text is not one of them.
     bool setFault(const QString &path, const QString &rule);
 
     [[nodiscard]] int requestCount(const QString &path) const { return m_counts.value(path); }
@@ -56,6 +57,7 @@ private:
     };
     void answer(const Request &request, QTcpSocket *socket);
     void answerNewsletter(const Request &request, QTcpSocket *socket);
+    void writeNewsletterAnswer(QTcpSocket *socket, bool accepted, const QString &message);
     [[nodiscard]] QString fileFor(const QString &path) const;
 
     QString m_root;

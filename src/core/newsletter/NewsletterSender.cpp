@@ -1,0 +1,96 @@
+#include "newsletter/NewsletterSender.h"
+
+#include "app/Network.h"
+#include "app/Paths.h"
+#include "app/Settings.h"
+
+#include <QDomDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcNewsletter, "vendolo.newsletter", QtWarningMsg)
+
+NewsletterSender::NewsletterSender(QObject *parent)
+    : QObject(parent)
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        qCDebug(lcNewsletter) << "no reply within" << m_timeoutMs << "ms";
+        if (m_reply)
+            m_reply->abort(); // ends in finish(), as a failure
+    });
+}
+
+NewsletterSender::~NewsletterSender()
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+}
+
+bool NewsletterSender::send(const NewsletterRules::Form &form)
+{
+    if (busy())
+        return false;
+    QNetworkRequest request(Settings::serverUrl(Paths::SERVER_NEWSLETTER));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = Network::manager()->post(request, encode(NewsletterRules::formVariables(form)));
+    m_reply = reply;
+    connect(reply, &QNetworkReply::finished, this, &NewsletterSender::finish);
+    m_deadline.start(m_timeoutMs);
+    emit busyChanged();
+    return true;
+}
+
+QByteArray NewsletterSender::encode(const QList<std::pair<QString, QString>> &variables)
+{
+    QByteArray body;
+    for (const auto &[name, value] : variables) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
+NewsletterSender::Answer NewsletterSender::readReply(const QByteArray &body)
+{
+    QDomDocument document;
+    if (!document.setContent(body))
+        return {Outcome::Failed, failureMessage()};
+    const QDomElement root = document.documentElement();
+    const QString result = root.firstChildElement(QStringLiteral("result")).text().trimmed();
+    const QString message = root.firstChildElement(QStringLiteral("message")).text().trimmed();
+    return {result == QLatin1String("failed") ? Outcome::Refused : Outcome::Subscribed, message};
+}
+
+QString NewsletterSender::failureMessage()
+{
+    return tr("Sending failed: nothing was sent. Please try again.");
+}
+
+void NewsletterSender::finish()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    m_deadline.stop();
+    m_reply = nullptr;
+    reply->deleteLater();
+
+    Answer answer{Outcome::Failed, failureMessage()};
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError)
+        qCDebug(lcNewsletter) << "request failed:" << reply->errorString();
+    else if (status < 200 || status > 299)
+        qCDebug(lcNewsletter) << "request answered with status" << status;
+    else
+        answer = readReply(reply->readAll());
+    qCDebug(lcNewsletter) << "answer" << answer.outcome;
+    emit busyChanged();
+    emit finished(answer.outcome, answer.message);
+}
