@@ -50,7 +50,7 @@ Item {
             objectName: "homeTitle"
             anchors.centerIn: parent
             width: parent.width - 40
-            visible: page.pictureSource.toString() === "" || picture.status === Image.Error
+            visible: String(page.pictureSource) === "" || picture.status === Image.Error
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.modelData.text("title")
@@ -74,7 +74,7 @@ Item {
     Spinner {
         id: spinner
         objectName: "spinner"
-        visible: page.pictureSource.toString() !== ""
+        visible: String(page.pictureSource) !== ""
         // The page is centred across the stage, and its centre lies half the header's height
         // below the stage's.
         anchors.centerIn: parent
