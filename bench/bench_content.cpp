@@ -1,7 +1,9 @@
 // Reading the store directory: the app's reader (guarded parse into elements, then selecting
 // categories and stores by name and reading their texts) beside a bare QXmlStreamReader pass over
 // the same bytes, in one run. Uses the packaged Italian stores.xml when there is one, else a
-// generated directory of the same shape (15 categories, 150 stores).
+// generated directory of the same shape (15 categories, 150 stores). Beside them, hostile
+// documents against a plain one of the same size: one element with 200 000 attributes (2 MB), the
+// same with as many as fit under the reader's size cap, and a plain document just under the cap.
 #include "content/ContentReader.h"
 
 #include <QFile>
@@ -83,8 +85,54 @@ void BM_BareStreamReader(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
+// One element with that many attributes (or as many as fit in maxBytes), as the hostile document
+// holds them.
+QByteArray manyAttributes(int count, qsizetype maxBytes = -1)
+{
+    QByteArray out = "<data><item";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray attribute = " a" + QByteArray::number(i) + "=\"\"";
+        if (maxBytes >= 0 && out.size() + attribute.size() + 10 > maxBytes)
+            break;
+        out += attribute;
+    }
+    return out + "/></data>";
+}
+
+// A plain directory of about that many bytes: the packaged one repeated inside one root.
+QByteArray plainOfSize(qsizetype size)
+{
+    const QByteArray &one = directory();
+    const qsizetype bodyStart = one.indexOf("<data>") + 6;
+    const QByteArray body = one.mid(bodyStart, one.lastIndexOf("</data>") - bodyStart);
+    QByteArray out = "<data>";
+    while (out.size() + body.size() + 7 < size)
+        out += body;
+    return out + "</data>";
+}
+
+void parseOnly(benchmark::State &state, const QByteArray &bytes)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ContentReader::parse(bytes).has_value());
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    state.counters["bytes"] = double(bytes.size());
+}
+
+void BM_Refused200000Attributes(benchmark::State &state) { parseOnly(state, manyAttributes(200000)); }
+void BM_RefusedAttributesUnderTheCap(benchmark::State &state)
+{
+    parseOnly(state, manyAttributes(200000, ContentReader::MAX_BYTES));
+}
+void BM_PlainDocument2MB(benchmark::State &state) { parseOnly(state, plainOfSize(manyAttributes(200000).size())); }
+void BM_PlainDocumentUnderTheCap(benchmark::State &state) { parseOnly(state, plainOfSize(ContentReader::MAX_BYTES)); }
+
 } // namespace
 
+BENCHMARK(BM_Refused200000Attributes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefusedAttributesUnderTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainDocument2MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainDocumentUnderTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareStreamReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReaderParseAndSelect)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -11,9 +11,12 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qttest
   qt6-httpserver-dev qt6-websockets-dev qt6-multimedia-dev qml6-module-qtmultimedia
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-l10n-tools qt6-tools-dev qt6-qpa-plugins libgl-dev
   fonts-roboto-unhinted fonts-open-sans
   xvfb xauth libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "DirectoryTour.h"
 #include "ParkingTour.h"
+#include "ReceiptTour.h"
 
 #include "content/DataManager.h"
 #include "navigation/Events.h"
@@ -72,6 +73,8 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
     if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
     if (QList<Step> steps = ParkingTour::stepsTo(screenId); !steps.isEmpty())
+        return steps;
+    if (QList<Step> steps = ReceiptTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
     // The news page of the first item; "photoDetail/<n>" the pages opened on photo n (from 0).
     if (screenId == ScreenId::NEWS_DETAIL) {

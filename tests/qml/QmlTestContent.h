@@ -1,9 +1,10 @@
 #pragma once
 
 #include "ContentServer.h"
-#include "session/SessionManager.h"
 #include "app/Settings.h"
 #include "platform/LinkOpener.h"
+#include "content/DataManager.h"
+#include "session/SessionManager.h"
 #include "storage/KeyValueStore.h"
 
 #include <QDir>
@@ -17,7 +18,8 @@
 // Content for the Qt Quick tests: a fixture folder served by the dev content server on loopback and
 // used as the packaged directory at once (beside the packaged pictures, plans and grids, but none
 // of the packaged documents), with "@ORIGIN@" in its documents replaced by the server's origin;
-// and the session's connectivity, set directly.
+// the session's connectivity, set directly; the feeds' time-out; files read, written and removed
+// by path (the served, packaged and stored copies).
 class QmlTestContent : public QObject
 {
     Q_OBJECT
@@ -116,6 +118,27 @@ public:
     }
     // The packaged directory the fixture was copied to.
     Q_INVOKABLE QString packagedDir() const { return m_root ? m_root->path() : QString(); }
+
+    Q_INVOKABLE void setRequestTimeout(int ms) { DataManager::instance()->setRequestTimeout(ms); }
+
+    // The file's text ("" when there is none).
+    Q_INVOKABLE QString readFile(const QString &path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // Writes the text (with "@ORIGIN@" replaced by the server's origin), creating its folders.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text)
+    {
+        QString data = text;
+        if (m_server)
+            data.replace(QStringLiteral("@ORIGIN@"), m_server->origin());
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(data.toUtf8()) >= 0;
+    }
+    // True when the file is gone (or was never there).
+    Q_INVOKABLE bool removeFile(const QString &path) { return !QFileInfo::exists(path) || QFile::remove(path); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;

@@ -245,6 +245,43 @@ TestCase {
         tryCompare(picture, "status", Image.Ready, 5000);
     }
 
+    // Server HTML in a description: a tapped link reaches the system only when it is a web page, a
+    // call or a mail; its pictures are not drawn, whatever size they claim.
+    function test_descriptionLinksAndPictures() {
+        fromMenu("Negozi");
+        loaded(screen("shopsCategories"));
+        tapRow(screen("shopsCategories").list, 0);
+        tapRow(screen("shops").list, 0);
+        const detail = screen("shopDetail");
+        const links = ["file:///etc/passwd", "javascript:alert(1)", "smb://10.0.0.1/share",
+                       "intent://scan/#Intent;scheme=zxing;end", "content://settings/system",
+                       "https://www.vendolo.example/", "tel:+39021234567"];
+        detail.update({ name: "Links", placeholder: "P3",
+                        description: links.map(l => "<a href=\"" + l + "\">" + l + "</a>").join("<br>")
+                                     + "<br><img src=\"file:///etc/vendolo.png\" width=\"60000\" height=\"60000\">"
+                                     + "<IMG SRC=\"" + origin + "/wp-content/uploads/pic.png\">" });
+        const text = findChild(detail, "longDescTxt");
+        verify(text.text.toLowerCase().indexOf("img") < 0);
+        verify(text.height < detail.height, "height " + text.height);
+        const flick = findChild(detail, "flick");
+        flick.contentY = Math.max(0, Math.min(text.mapToItem(flick.contentItem, 0, 0).y,
+                                              flick.contentHeight - flick.height));
+        openedLinks.clear();
+        // Tap each link once, where the text draws it.
+        const tapped = [];
+        for (let y = 2; y < text.height; y += 4) {
+            for (let x = 2; x < text.width; x += 8) {
+                const link = text.linkAt(x, y);
+                if (link !== "" && tapped.indexOf(link) < 0) {
+                    tapped.push(link);
+                    mouseClick(text, x, y);
+                }
+            }
+        }
+        compare(tapped.length, links.length);
+        compare(openedLinks.links, ["https://www.vendolo.example/", "tel:+39021234567"]);
+    }
+
     // The search list: the whole directory once, filtered on the stored name as the visitor types.
     function test_searchList() {
         fromMenu("Negozi");

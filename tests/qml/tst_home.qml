@@ -3,7 +3,8 @@ import QtTest
 import Vendolo
 
 // The home carousel over the packaged news of fixtures/qml/tst_home (offline: the monitor has not
-// reported yet, so the pictures come from the packaged copies).
+// reported yet, so the pictures come from the packaged copies), then the server's news that replace
+// them at the first report of a connection.
 TestCase {
     id: test
     name: "Home"
@@ -70,5 +71,70 @@ TestCase {
         tryCompare(root.navigator, "sliding", false, 5000);
         mouseClick(carousel.itemAtIndex(0));
         compare(root.navigator.current, "newsDetail");
+    }
+
+    function titles(carousel) {
+        const out = [];
+        for (let i = 0; i < carousel.count; ++i)
+            out.push(carousel.model[i].text("title"));
+        return out;
+    }
+
+    // Runs after the offline test (name order), on a session that has never reported a connection.
+    // Started offline, the carousel shows the local news; at the first report the server's news
+    // replace them, once; they are stored, and a new start offline shows them again.
+    function test_serverNewsAtTheFirstReport() {
+        verify(!SessionManager.hasConnection);
+        // The same packaged news; the server has its own.
+        verify(testContent.serve("qml/tst_home") !== "");
+        verify(testContent.writeFile(testContent.packagedDir() + "/app_mobile/xml/ita/news.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><data>"
+            + "<item slideshow=\"true\"><title>Server one</title><image></image></item>"
+            + "<item><title>Server hidden</title><image></image></item>"
+            + "<item slideshow=\"true\"><title>Server two</title><image></image></item></data>"));
+        SessionManager.setLanguage("ita");
+        let root = createTemporaryObject(rootComponent, test, { width: 360, height: 640 });
+        let carousel = findChild(root, "carousel");
+        tryCompare(carousel, "count", 4);
+        compare(titles(carousel), ["Portrait", "Landscape", "No picture", "Picture not stored"]);
+
+        testContent.setOnline(true);
+        tryCompare(carousel, "count", 2, 5000);
+        compare(titles(carousel), ["Server one", "Server two"]);
+        compare(carousel.currentIndex, 0);
+        verify(testContent.readFile(storageDir + "/local/xml/ita/news.xml").indexOf("Server two") > 0);
+        compare(testContent.requestCount("/app_mobile/xml/ita/news.xml"), 1);
+
+        testContent.setOnline(false);
+        root.destroy();
+        root = createTemporaryObject(rootComponent, test, { width: 360, height: 640 });
+        carousel = findChild(root, "carousel");
+        tryCompare(carousel, "count", 2, 5000);
+        compare(titles(carousel), ["Server one", "Server two"]);
+        verify(!findChild(root, "feedStatus").unavailable);
+    }
+
+    // No news anywhere: the message, then the server's news once it answers and retry is pressed.
+    function test_unavailableNewsThenRetry() {
+        verify(testContent.serve("qml/tst_home") !== "");
+        for (const path of [testContent.packagedDir() + "/local/xml/ita/news.xml", storageDir + "/local/xml/ita/news.xml"])
+            verify(testContent.removeFile(path));
+        verify(testContent.writeFile(testContent.packagedDir() + "/app_mobile/xml/ita/news.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><data>"
+            + "<item slideshow=\"true\"><title>Back again</title><image></image></item></data>"));
+        verify(testContent.setFault("/app_mobile/xml/ita/news.xml", "drop"));
+        testContent.setOnline(true);
+        SessionManager.setLanguage("ita");
+        const root = createTemporaryObject(rootComponent, test, { width: 360, height: 640 });
+        const status = findChild(root, "feedStatus");
+        tryCompare(status, "unavailable", true, 5000);
+        verify(!status.spinner.visible);
+        compare(findChild(root, "carousel").count, 0);
+
+        testContent.clearFaults();
+        mouseClick(status.retryButton);
+        tryCompare(findChild(root, "carousel"), "count", 1, 5000);
+        compare(findChild(root, "carousel").model[0].text("title"), "Back again");
+        verify(!status.unavailable);
     }
 }

@@ -91,9 +91,9 @@ TestCase {
         const targets = screen.controller.targets;
         // The first pair of squares that overlap, and a point inside both.
         let lower = null, higher = null;
-        for (let i = 0; i < targets.length && !lower; ++i)
-            for (let j = i + 1; j < targets.length; ++j) {
-                const a = targets[i], b = targets[j];
+        for (let i = 0; i < targets.count && !lower; ++i)
+            for (let j = i + 1; j < targets.count; ++j) {
+                const a = targets.get(i), b = targets.get(j);
                 if (Math.abs(a.x - b.x) < a.size - 2 && Math.abs(a.y - b.y) < a.size - 2) {
                     lower = a;
                     higher = b;
@@ -224,7 +224,7 @@ TestCase {
         const grid = findChild(screenOf(root, "menu"), "menuGrid");
         let index = -1;
         for (let i = 0; i < grid.count; ++i)
-            if (grid.model[i].id === id)
+            if (grid.model.get(i).id === id)
                 index = i;
         verify(index >= 0, "no menu tile " + id);
         mouseClick(grid.itemAtIndex(index));

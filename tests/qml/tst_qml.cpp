@@ -3,9 +3,11 @@
 // and fails on any QML warning.
 #include "MapsTypes.h"
 #include "QmlTestContent.h"
+#include "QmlTestReceipts.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "app/Settings.h"
+#include "platform/LinkOpener.h"
 #include "theme/MallTheme.h"
 
 #include <QCoreApplication>
@@ -34,6 +36,32 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
         s_previous(type, context, message);
 }
 } // namespace
+
+// The links the app handed on to the system, in order; no test opens a real browser.
+class OpenedLinks : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList links READ links NOTIFY linksChanged)
+public:
+    OpenedLinks()
+    {
+        LinkOpener::instance()->setHandler([this](const QUrl &url) {
+            m_links.append(url.toString());
+            emit linksChanged();
+        });
+    }
+    [[nodiscard]] QStringList links() const { return m_links; }
+    Q_INVOKABLE void clear()
+    {
+        m_links.clear();
+        emit linksChanged();
+    }
+signals:
+    void linksChanged();
+
+private:
+    QStringList m_links;
+};
 
 class Setup : public QObject
 {
@@ -64,6 +92,8 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
         engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
+        engine->rootContext()->setContextProperty(QStringLiteral("testReceipts"), &m_receipts);
+        engine->rootContext()->setContextProperty(QStringLiteral("openedLinks"), &m_links);
     }
     void cleanupTestCase()
     {
@@ -77,6 +107,8 @@ public slots:
 private:
     QTemporaryDir m_storage;
     QmlTestContent m_content;
+    QmlTestReceipts m_receipts;
+    OpenedLinks m_links;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vendolo_qml, Setup)

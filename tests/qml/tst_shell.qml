@@ -31,7 +31,7 @@ TestCase {
         const grid = findChild(root, "menuGrid");
         for (let i = 0; i < grid.count; ++i) {
             const t = grid.itemAtIndex(i);
-            if (t.modelData.id === id)
+            if (t.entry === id)
                 return t;
         }
         fail("no tile " + id);

@@ -101,7 +101,7 @@ private slots:
         huge += QByteArray(ContentReader::MAX_BYTES, ' ');
         huge += "</data>";
         QTest::newRow("huge document") << huge;
-        QByteArray deep;
+        QByteArray deep = "<data>";
         for (int i = 0; i < 200000; ++i)
             deep += "<a>";
         QTest::newRow("absurd nesting") << deep;
@@ -113,6 +113,24 @@ private slots:
         QTest::newRow("truncated") << QByteArray("<data><category><name>broken</categ");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("unknown encoding") << QByteArray("<?xml version='1.0' encoding='x-none-such'?><data/>");
+        QTest::newRow("login page") << QByteArray("<!DOCTYPE html><html><body><p>Log in</p></body></html>");
+        QTest::newRow("wrong root") << QByteArray("<rss><item><title>x</title></item></rss>");
+        const auto attributes = [](int count) {
+            QByteArray tag = "<data><item";
+            for (int i = 0; i < count; ++i)
+                tag += " a" + QByteArray::number(i) + "=''";
+            return tag + "/></data>";
+        };
+        QTest::newRow("one attribute too many") << attributes(ContentReader::MAX_ATTRIBUTES + 1);
+        QTest::newRow("40 000 attributes under the size cap") << attributes(40000);
+        QTest::newRow("200 000 attributes") << attributes(200000);
+        const QByteArray tooLong(ContentReader::MAX_VALUE_LENGTH + 1, 'n');
+        QTest::newRow("long attribute") << "<data><category name='" + tooLong + "'/></data>";
+        QTest::newRow("long text") << "<data><shop><name>" + tooLong + "</name></shop></data>";
+        QTest::newRow("long text in pieces") << "<data><shop><name>" + tooLong.left(9000) + "<![CDATA["
+                + tooLong.left(9000) + "]]></name></shop></data>";
+        QTest::newRow("a name of 400 000 characters") << "<data><shop><name>" + QByteArray(400000, 'n')
+                + "</name></shop></data>";
     }
     void refusesHostileOrBrokenBytes()
     {
@@ -120,6 +138,25 @@ private slots:
         QString error;
         QVERIFY(!ContentReader::parse(bytes, &error));
         QVERIFY2(error.startsWith(QLatin1String("not well-formed")), qPrintable(error));
+    }
+
+    // Limits refuse what no content document needs and nothing that one does.
+    void acceptsWhatTheFormatsHold()
+    {
+        QVERIFY(ContentReader::parse("<data/>"));
+        QVERIFY(ContentReader::parse("<?xml version='1.0'?>\n<!-- empty -->\n<data>\n</data>\n"));
+        QByteArray tag = "<data><item";
+        for (int i = 1; i < ContentReader::MAX_ATTRIBUTES; ++i)
+            tag += " a" + QByteArray::number(i) + "='x>y=z'";
+        const QByteArray longest(ContentReader::MAX_VALUE_LENGTH, 'n');
+        const auto doc = ContentReader::parse(tag + " name='" + longest.left(100) + "'><![CDATA[<a b=1 c=2>]]><name>"
+                                              + longest + "</name></item></data>");
+        QVERIFY(doc);
+        QCOMPARE(ContentReader::text(doc->root().firstChildElement(), QStringLiteral("name")).size(),
+                 ContentReader::MAX_VALUE_LENGTH);
+        // The start-up link document may have any root, when the reader is told so.
+        QVERIFY(!ContentReader::parse("<v><video url='https://x.example/'/></v>"));
+        QVERIFY(ContentReader::parse("<v><video url='https://x.example/'/></v>", nullptr, QString()));
     }
 
     void acceptsHarmlessDoctype()

@@ -1,6 +1,7 @@
 // The content feeds against the dev content server on loopback, a temporary storage directory and
 // a small packaged fixture: source choice, language folders, caching, search records, the combined
-// directory and findShop, the start-up link, concurrent requests and every kind of failure.
+// directory and findShop, the start-up link, concurrent requests, the local copies that stand in for
+// a failed load and the loads with nothing to show.
 #include "ContentServer.h"
 #include "TestSupport.h"
 #include "content/ContentReader.h"
@@ -9,6 +10,7 @@
 #include "receipts/ReceiptStore.h"
 #include "storage/KeyValueStore.h"
 #include "app/Network.h"
+#include "platform/LinkOpener.h"
 #include "session/SessionManager.h"
 
 #include <QDir>
@@ -35,6 +37,36 @@ QByteArray readFile(const QString &path)
 QString cachePath(const QString &folder, const QString &file)
 {
     return Settings::storagePath(QStringLiteral("local/xml/%1/%2").arg(folder, file));
+}
+
+// One document with the children every kind selects, each named "Stored": a stored copy that no
+// server or packaged document could be taken for.
+const QByteArray STORED_DOCUMENT = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><data>"
+                                   "<category id=\"9\" name=\"Stored\"><shop id=\"1\"><name>Stored</name>"
+                                   "<placeholder>T77</placeholder></shop><restaurant id=\"2\"><name>Stored</name>"
+                                   "</restaurant></category><item><title>Stored</title></item><text>Stored</text>"
+                                   "</data>";
+
+void writeStored(const QString &folder, const QString &file, const QByteArray &bytes = STORED_DOCUMENT)
+{
+    const QString path = cachePath(folder, file);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// What a feed's result says, in one text: the records' names or the elements' texts.
+QString shown(const DataManager::Feed feed)
+{
+    QStringList out;
+    for (const QVariant &v : DataManager::instance()->results(feed)) {
+        if (v.canConvert<ContentElement>())
+            out << v.value<ContentElement>().element().text();
+        else
+            out << v.toMap().value(QStringLiteral("name")).toString();
+    }
+    return out.join(QLatin1Char('|'));
 }
 
 QStringList ids(const QVariantList &records)
@@ -95,7 +127,7 @@ private slots:
         m_server.reset();
     }
 
-    void offlineEnglishRestaurantsAreCachedUnderTheirOwnName()
+    void englishRestaurantsAreStoredUnderTheirOwnName()
     {
         SessionManager::instance()->setSessionLanguage(QStringLiteral("eng"));
         QSignalSpy loaded(data(), &DataManager::restaurantsLoaded);
@@ -104,15 +136,59 @@ private slots:
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(data()->restaurants().size(), 1);
         QCOMPARE(data()->restaurants()[0].attribute(QStringLiteral("name")), QStringLiteral("Restaurants"));
-        QCOMPARE(ContentReader::text(data()->restaurants()[0].firstChildElement(QStringLiteral("restaurant")),
-                                     QStringLiteral("name")),
-                 QStringLiteral("Packaged eng Trattoria"));
+        const QDomElement first = data()->restaurants()[0].firstChildElement(QStringLiteral("restaurant"));
+        QCOMPARE(ContentReader::text(first, QStringLiteral("name")), QStringLiteral("Packaged eng Trattoria"));
         // The packaged copy is read as the configured server's document: its addresses name that server.
+        QCOMPARE(ContentReader::text(first, QStringLiteral("logo")),
+                 m_server->origin() + QStringLiteral("/wp-content/uploads/logos/trattoria.png"));
+        // A packaged document is not what the server sent: nothing is stored.
+        QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
+
+        goOnline();
+        data()->getRestaurants();
+        QVERIFY(loaded.wait());
         QCOMPARE(readFile(cachePath(QStringLiteral("eng"), QStringLiteral("restaurants.xml"))),
-                 readFile(FIXTURES + QStringLiteral("/packaged/local/xml/eng/ristorante.xml"))
+                 readFile(FIXTURES + QStringLiteral("/server/app_mobile/xml/eng/ristorante.xml"))
                      .replace(Settings::packagedOrigin().toUtf8(), m_server->origin().toUtf8()));
         QVERIFY(!QFile::exists(cachePath(QStringLiteral("eng"), QStringLiteral("ristorante.xml"))));
         QVERIFY(!QFile::exists(cachePath(QStringLiteral("ita"), QStringLiteral("restaurants.xml"))));
+    }
+
+    // Offline, each per-language document is read from its stored copy before the packaged one; the
+    // gallery, whose offline pictures are packaged only, from the packaged copy alone (the fixture
+    // packages none: nothing to show).
+    void offlineTheStoredCopyComesFirst_data()
+    {
+        QTest::addColumn<QString>("feed");
+        QTest::addColumn<bool>("stored");
+        for (const DataManager::FeedKind &kind : DataManager::feeds()) {
+            const DocumentKind::Source source = kind.documents.first().source;
+            if (source == DocumentKind::Source::Language || source == DocumentKind::Source::LanguagePackaged)
+                QTest::newRow(qPrintable(kind.name)) << kind.name << (source == DocumentKind::Source::Language);
+        }
+    }
+    void offlineTheStoredCopyComesFirst()
+    {
+        QFETCH(QString, feed);
+        QFETCH(bool, stored);
+        const DataManager::FeedKind *kind = DataManager::feedNamed(feed);
+        for (const QString &folder : {QStringLiteral("ita"), QStringLiteral("eng")})
+            for (const DocumentKind &document : kind->documents)
+                writeStored(folder, document.copyFile);
+        QSignalSpy event(data(), kind->event);
+        QSignalSpy unavailable(data(), &DataManager::unavailable);
+        data()->request(kind->feed);
+        QTRY_COMPARE(event.count() + unavailable.count(), 1);
+        if (stored) {
+            QCOMPARE(event.count(), 1);
+            QVERIFY2(shown(kind->feed).contains(QStringLiteral("Stored")), qPrintable(shown(kind->feed)));
+            QVERIFY(!data()->fromServer(feed));
+        } else {
+            QCOMPARE(unavailable.first().first().toString(), feed);
+        }
+        // Read back, not written again.
+        for (const DocumentKind &document : kind->documents)
+            QCOMPARE(readFile(cachePath(QStringLiteral("ita"), document.copyFile)), STORED_DOCUMENT);
     }
 
     void onlineNewsIsStoredAndReadBackOffline()
@@ -337,6 +413,18 @@ private slots:
         QCOMPARE(data()->videoURL(), QStringLiteral("https://promo.vendolo.example/spring"));
     }
 
+    void startupLinkGoesThroughTheLinkOpener()
+    {
+        goOnline();
+        QList<QUrl> opened;
+        LinkOpener::instance()->setHandler([&opened](const QUrl &url) { opened << url; });
+        const auto restore = qScopeGuard([] { LinkOpener::resetInstance(); });
+        QSignalSpy video(data(), &DataManager::videoLoaded);
+        data()->openStartupLink();
+        QVERIFY(video.wait());
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://promo.vendolo.example/spring"))});
+    }
+
     void startupLinkOtherSchemesOpenNothing_data()
     {
         QTest::addColumn<QByteArray>("document");
@@ -416,48 +504,135 @@ private slots:
         QCOMPARE(events, (QStringList{QStringLiteral("shops"), QStringLiteral("shops")}));
     }
 
-    void failedLoadsChangeNothing_data()
+    // An online load whose answer is unusable completes with the stored copy, else the packaged one,
+    // as an offline load would; the stored copy is not written from it.
+    void failedOnlineLoadsFallBack_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("error status") << QStringLiteral("500");
-        QTest::newRow("not found") << QStringLiteral("404");
-        QTest::newRow("dropped connection") << QStringLiteral("drop");
-        QTest::newRow("malformed body") << QStringLiteral("malformed");
-        QTest::newRow("time-out") << QStringLiteral("delay:5000");
+        QTest::addColumn<bool>("stored");
+        const QList<QPair<const char *, QString>> faults = {
+            {"error status", QStringLiteral("500")},       {"not found", QStringLiteral("404")},
+            {"dropped connection", QStringLiteral("drop")}, {"malformed body", QStringLiteral("malformed")},
+            {"time-out", QStringLiteral("delay:5000")},
+        };
+        for (const auto &[name, fault] : faults) {
+            QTest::addRow("%s, stored copy", name) << fault << true;
+            QTest::addRow("%s, packaged copy", name) << fault << false;
+        }
     }
-    void failedLoadsChangeNothing()
+    void failedOnlineLoadsFallBack()
     {
         QFETCH(QString, fault);
+        QFETCH(bool, stored);
         data()->setRequestTimeout(300);
-        // A good offline load first: the lists and the stored copies that a failure must keep.
-        QSignalSpy shops(data(), &DataManager::shopsLoaded);
-        QSignalSpy news(data(), &DataManager::newsLoaded);
-        data()->getShops();
-        data()->getNews();
-        waitForRequests(2);
-        QCOMPARE(shops.count(), 1);
-        const QList<QDomElement> before = data()->shops();
-        const QByteArray storedShops = readFile(cachePath(QStringLiteral("ita"), QStringLiteral("stores.xml")));
-        QVERIFY(!storedShops.isEmpty());
-
+        if (stored) {
+            writeStored(QStringLiteral("ita"), QStringLiteral("stores.xml"));
+            writeStored(QStringLiteral("ita"), QStringLiteral("news.xml"));
+        }
         goOnline();
         for (const QString &file : {QStringLiteral("stores.xml"), QStringLiteral("news.xml")})
             QVERIFY(m_server->setFault(QStringLiteral("/app_mobile/xml/ita/") + file, fault));
+        QSignalSpy shops(data(), &DataManager::shopsLoaded);
+        QSignalSpy news(data(), &DataManager::newsLoaded);
+        QSignalSpy unavailable(data(), &DataManager::unavailable);
         data()->getShops();
         data()->getNews();
         waitForRequests(4);
         QCOMPARE(shops.count(), 1);
         QCOMPARE(news.count(), 1);
-        QCOMPARE(data()->shops(), before);
-        QCOMPARE(ContentReader::text(data()->news()[0], QStringLiteral("title")), QStringLiteral("Packaged ita news"));
-        QCOMPARE(readFile(cachePath(QStringLiteral("ita"), QStringLiteral("stores.xml"))), storedShops);
-        QVERIFY(!QFile::exists(cachePath(QStringLiteral("ita"), QStringLiteral("news.xml"))));
+        QCOMPARE(unavailable.count(), 0);
+        QCOMPARE(ContentReader::text(data()->news()[0], QStringLiteral("title")),
+                 stored ? QStringLiteral("Stored") : QStringLiteral("Packaged ita news"));
+        QCOMPARE(shown(DataManager::Feed::Shops).startsWith(QStringLiteral("Stored")), stored);
+        QVERIFY(!data()->fromServer(QStringLiteral("shops")));
+        QVERIFY(!data()->fromServer(QStringLiteral("news")));
+        for (const QString &file : {QStringLiteral("stores.xml"), QStringLiteral("news.xml")}) {
+            if (stored)
+                QCOMPARE(readFile(cachePath(QStringLiteral("ita"), file)), STORED_DOCUMENT);
+            else
+                QVERIFY(!QFile::exists(cachePath(QStringLiteral("ita"), file)));
+        }
 
         // A later request of the same kind starts afresh.
         m_server->clearFaults();
         data()->getShops();
         QVERIFY(shops.wait());
+        QVERIFY(data()->fromServer(QStringLiteral("shops")));
         QVERIFY(readFile(cachePath(QStringLiteral("ita"), QStringLiteral("stores.xml"))).contains("server ita"));
+    }
+
+    // No usable document anywhere: the feed's event gives way to unavailable, the result keeps its
+    // value, and a lookup that waited for the combined directory is dropped, not answered later.
+    void nothingToShowIsUnavailable()
+    {
+        data()->setRequestTimeout(300);
+        goOnline();
+        QSignalSpy shops(data(), &DataManager::shopsLoaded);
+        data()->getShops();
+        QVERIFY(shops.wait());
+        const QList<QDomElement> before = data()->shops();
+        m_sandbox->values.packagedDir = m_sandbox->storage.path() + QStringLiteral("/nothing-here");
+        Settings::set(m_sandbox->values);
+        QDir(Settings::storagePath(QStringLiteral("local"))).removeRecursively();
+        for (const QString &file : {QStringLiteral("stores.xml"), QStringLiteral("ristorante.xml")})
+            m_server->setFault(QStringLiteral("/app_mobile/xml/ita/") + file, QStringLiteral("500"));
+
+        QSignalSpy unavailable(data(), &DataManager::unavailable);
+        QSignalSpy found(data(), &DataManager::shopFound);
+        data()->getShops();
+        data()->findShop(QStringLiteral("T77"));
+        QTRY_COMPARE(unavailable.count(), 2);
+        QCOMPARE(unavailable[0].first().toString(), QStringLiteral("shops"));
+        QCOMPARE(unavailable[1].first().toString(), QStringLiteral("all"));
+        QCOMPARE(shops.count(), 1);
+        QCOMPARE(data()->shops(), before);
+        QCOMPARE(found.count(), 0);
+
+        // Asked again once the server answers: one answer, to the lookup asked now.
+        m_server->clearFaults();
+        const int finished = int(m_finished->count());
+        data()->findShop(QStringLiteral("T12"));
+        waitForRequests(finished + 2);
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(data()->currentShop().attribute(QStringLiteral("id")), QStringLiteral("12"));
+    }
+
+    // News read from a local copy before the first report of a connection are loaded again from the
+    // server at that report, once.
+    void newsFromTheServerAtTheFirstReport()
+    {
+        QSignalSpy news(data(), &DataManager::newsLoaded);
+        data()->getNews();
+        QVERIFY(news.wait());
+        QVERIFY(!data()->fromServer(QStringLiteral("news")));
+        goOnline();
+        QVERIFY(news.wait());
+        QCOMPARE(ContentReader::text(data()->news()[0], QStringLiteral("title")), QStringLiteral("Server ita news"));
+        QVERIFY(data()->fromServer(QStringLiteral("news")));
+        QVERIFY(readFile(cachePath(QStringLiteral("ita"), QStringLiteral("news.xml"))).contains("Server ita news"));
+        // A later report asks for nothing: a request started then would be in before this one.
+        goOffline();
+        goOnline();
+        QSignalSpy shops(data(), &DataManager::shopsLoaded);
+        data()->getShops();
+        QVERIFY(shops.wait());
+        QCOMPARE(news.count(), 2);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/app_mobile/xml/ita/news.xml")), 1);
+    }
+
+    // Asked offline, completed after the first report of a connection: the packaged news are not
+    // what the server sent, and are not stored as if they were (nor is the fallback of the server
+    // request that the report starts).
+    void packagedNewsCompletingOnlineAreNotStored()
+    {
+        m_server->setFault(QStringLiteral("/app_mobile/xml/ita/news.xml"), QStringLiteral("500"));
+        QSignalSpy news(data(), &DataManager::newsLoaded);
+        data()->getNews();
+        goOnline();
+        QTRY_COMPARE(news.count(), 2);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/app_mobile/xml/ita/news.xml")), 1);
+        QCOMPARE(ContentReader::text(data()->news()[0], QStringLiteral("title")), QStringLiteral("Packaged ita news"));
+        QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
     }
 
     void missingPackagedCopyCompletesNothing()
@@ -467,11 +642,17 @@ private slots:
         QSignalSpy shops(data(), &DataManager::shopsLoaded);
         QSignalSpy photos(data(), &DataManager::photosLoaded);
         QSignalSpy park(data(), &DataManager::parkLoaded);
+        QSignalSpy unavailable(data(), &DataManager::unavailable);
         data()->getShops();
         data()->getPhotos();
         data()->getPark();
         waitForRequests(3);
         QCOMPARE(shops.count() + photos.count() + park.count(), 0);
+        QStringList names;
+        for (const QList<QVariant> &args : unavailable)
+            names << args.first().toString();
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("park"), QStringLiteral("photos"), QStringLiteral("shops")}));
         QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
     }
 

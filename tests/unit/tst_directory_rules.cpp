@@ -6,6 +6,7 @@
 #include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 #include "directory/StoreDetail.h"
+#include "session/SessionManager.h"
 #include "site/LocationCode.h"
 
 #include <QAbstractItemModelTester>
@@ -102,8 +103,11 @@ private slots:
         QFETCH(QString, ita);
         QFETCH(QString, eng);
         QCOMPARE(LocationCode::withoutBlanks(placeholder), code);
-        QCOMPARE(DirectoryRules::floorLabel(placeholder, QStringLiteral("ita")), ita);
-        QCOMPARE(DirectoryRules::floorLabel(placeholder, QStringLiteral("eng")), eng);
+        SessionManager *session = SessionManager::instance();
+        session->setSessionLanguage(QStringLiteral("ita"));
+        QCOMPARE(DirectoryRules::floorLabel(placeholder), ita);
+        session->setSessionLanguage(QStringLiteral("eng"));
+        QCOMPARE(DirectoryRules::floorLabel(placeholder), eng);
     }
 
     void listModelLabelsAndFilter()
@@ -200,11 +204,12 @@ private slots:
             {QStringLiteral("logo"), QString::fromUtf8("http://content.test/up/Caff’e Bar/logo.png")},
             {QStringLiteral("image"), QVariantList{QStringLiteral("http://content.test/up/one.jpg")}},
         };
+        SessionManager::instance()->setSessionLanguage(QStringLiteral("eng"));
         for (const bool online : {true, false}) {
             StoreDetail a;
             StoreDetail b;
-            a.show(element, QStringLiteral("eng"), online);
-            b.show(search, QStringLiteral("eng"), online);
+            a.show(element, online);
+            b.show(search, online);
             for (const char *property : {"name", "shortDescription", "phone", "floorLabel", "website",
                                          "description", "logoSource", "pictureSource", "code"})
                 QCOMPARE(a.property(property), b.property(property));
@@ -213,17 +218,18 @@ private slots:
             QCOMPARE(a.floorLabel(), QStringLiteral("Second Floor"));
             QCOMPARE(a.code(), QStringLiteral("S15a"));
         }
+        SessionManager::instance()->setSessionLanguage(QStringLiteral("ita"));
         StoreDetail detail;
-        detail.show(element, QStringLiteral("ita"), true);
+        detail.show(element, true);
         QCOMPARE(detail.logoSource().toEncoded(),
                  QByteArray("http://content.test/up/Caff%E2%80%99e%20Bar/logo.png"));
         QCOMPARE(detail.pictureSource(), QUrl(QStringLiteral("http://content.test/up/one.jpg")));
         // Offline, with no packaged copy of the pictures: nothing to load.
-        detail.show(element, QStringLiteral("ita"), false);
+        detail.show(element, false);
         QVERIFY(detail.logoSource().isEmpty());
         QVERIFY(detail.pictureSource().isEmpty());
 
-        detail.showNextOpening(QStringLiteral(" P 12 "), QStringLiteral("ita"));
+        detail.showNextOpening(QStringLiteral(" P 12 "));
         QCOMPARE(detail.name(), QStringLiteral("Prossima Apertura"));
         QCOMPARE(detail.code(), QStringLiteral("P12"));
         for (const char *property : {"shortDescription", "phone", "floorLabel", "website", "description"})

@@ -1,12 +1,73 @@
 // The persistent stores: what is written is there for the next reader, a write is atomic, and an
 // unreadable file is never destroyed.
 #include "TestSupport.h"
+#include "storage/FileManager.h"
 #include "storage/KeyValueStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Writer { Store, DocumentCopy };
+
+} // namespace
+Q_DECLARE_METATYPE(Writer)
+namespace {
+
+const QString COPY = QStringLiteral("local/xml/ita/news.xml");
+
+// Writes the small first value, then runs the big second write in a child process whose files may
+// not grow past a few kilobytes (as on a full disk; root is bound by the limit too). The child's
+// exit status: 0 when the write failed and the store still held the old value, 1 when it claimed
+// success, 2 when it failed but changed the value anyway.
+int writeBeyondTheLimit(Writer writer, const QByteArray &small, const QByteArray &big)
+{
+    const auto write = [writer](const QByteArray &text) {
+        if (writer == Writer::DocumentCopy)
+            return FileManager::instance()->saveXML(COPY, QString::fromUtf8(text));
+        return KeyValueStore(QStringLiteral("settings")).setValue(QStringLiteral("language"), QString::fromUtf8(text));
+    };
+    if (!write(small))
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (writer == Writer::DocumentCopy)
+            _exit(FileManager::instance()->saveXML(COPY, QString::fromUtf8(big)) ? 1 : 0);
+        KeyValueStore store(QStringLiteral("settings"));
+        if (store.setValue(QStringLiteral("language"), QString::fromUtf8(big)))
+            _exit(1);
+        _exit(store.value(QStringLiteral("language")).toString().toUtf8() == small ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+
+QByteArray readBack(Writer writer)
+{
+    if (writer == Writer::Store)
+        return KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).toString().toUtf8();
+    QFile file(Settings::storagePath(COPY));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString pathOf(Writer writer)
+{
+    return writer == Writer::Store ? KeyValueStore(QStringLiteral("settings")).filePath() : Settings::storagePath(COPY);
+}
+
+} // namespace
 
 class TestKeyValueStore : public QObject
 {
@@ -77,6 +138,69 @@ private slots:
         QVERIFY(!store.setValue(QStringLiteral("tickets"), QStringLiteral("second")));
         QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(KeyValueStore(QStringLiteral("tickets")).value(QStringLiteral("tickets")).toString(), QStringLiteral("first"));
+    }
+
+    void aWriteCutShortFailsAndKeepsTheOldValue_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::newRow("store") << Writer::Store;
+        QTest::newRow("document copy") << Writer::DocumentCopy;
+    }
+    void aWriteCutShortFailsAndKeepsTheOldValue()
+    {
+        QFETCH(Writer, writer);
+        const QByteArray small = writer == Writer::Store ? QByteArray("ita") : QByteArray("<data/>");
+        const QByteArray big = "<data>" + QByteArray(200000, 'x') + "</data>";
+        QCOMPARE(writeBeyondTheLimit(writer, small, big), 0);
+        QCOMPARE(readBack(writer), small);
+        // The cut temporary file is gone too.
+        const QFileInfo target(pathOf(writer));
+        QCOMPARE(target.dir().entryList({target.fileName() + QStringLiteral(".*")}, QDir::Files), QStringList());
+    }
+
+    void aFileThatCannotBeOpenedIsLeftAloneAndNotWrittenOver()
+    {
+        const QString path = KeyValueStore(QStringLiteral("settings")).filePath();
+        // A folder where the file should be: it exists, it cannot be opened as a file.
+        QVERIFY(QDir().mkpath(path));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be opened")));
+        KeyValueStore store(QStringLiteral("settings"));
+        QVERIFY(!store.contains(QStringLiteral("language")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be opened")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("over a file that cannot be read")));
+        QVERIFY(!store.setValue(QStringLiteral("language"), QStringLiteral("eng")));
+        QVERIFY(!store.contains(QStringLiteral("language")));
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QFileInfo(path).dir().entryList({QStringLiteral("*.unreadable-*")}, QDir::AllEntries), QStringList());
+    }
+
+    void temporariesOfAKilledWriteAreRemoved_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::newRow("store, at open") << Writer::Store;
+        QTest::newRow("document copy, at the next write") << Writer::DocumentCopy;
+    }
+    void temporariesOfAKilledWriteAreRemoved()
+    {
+        QFETCH(Writer, writer);
+        const QString path = pathOf(writer);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QStringList stale{QStringLiteral(".aB3dE9"), QStringLiteral(".Zz0000")};
+        const QStringList kept{QStringLiteral(".unreadable-20260101T000000000"), QStringLiteral(".bak"),
+                               QStringLiteral(".aB3dE9x")};
+        for (const QString &suffix : stale + kept) {
+            QFile f(path + suffix);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("half a write");
+        }
+        if (writer == Writer::Store)
+            KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language"));
+        else
+            QVERIFY(FileManager::instance()->saveXML(COPY, QStringLiteral("<data/>")));
+        for (const QString &suffix : stale)
+            QVERIFY2(!QFile::exists(path + suffix), qPrintable(suffix));
+        for (const QString &suffix : kept)
+            QVERIFY2(QFile::exists(path + suffix), qPrintable(suffix));
     }
 };
 

@@ -1,5 +1,6 @@
 // What a location code says: the code without blanks, the floor its prefix names, the prefix of a
 // floor and the floors' names in both languages.
+#include "session/SessionManager.h"
 #include "site/LocationCode.h"
 
 #include <QTest>
@@ -43,23 +44,29 @@ private slots:
         const char *prefixes[] = {"T", "P", "S"};
         const char *italian[] = {"Piano Terra", "Primo Piano", "Secondo Piano"};
         const char *english[] = {"Ground Floor", "First Floor", "Second Floor"};
+        SessionManager *session = SessionManager::instance();
         for (int floor = 0; floor < LocationCode::FLOORS; ++floor) {
             QCOMPARE(LocationCode::prefix(floor), QLatin1String(prefixes[floor]));
             QCOMPARE(LocationCode::floorOf(LocationCode::prefix(floor) + QStringLiteral("1")), floor);
-            QCOMPARE(LocationCode::floorName(floor, true), QLatin1String(italian[floor]));
-            QCOMPARE(LocationCode::floorName(floor, false), QLatin1String(english[floor]));
-            QCOMPARE(LocationCode::floorName(floor, QStringLiteral("ita")), QLatin1String(italian[floor]));
-            QCOMPARE(LocationCode::floorName(floor, QStringLiteral("eng")), QLatin1String(english[floor]));
+            session->setSessionLanguage(QStringLiteral("ita"));
+            QCOMPARE(LocationCode::floorName(floor), QLatin1String(italian[floor]));
+            session->setSessionLanguage(QStringLiteral("eng"));
+            QCOMPARE(LocationCode::floorName(floor), QLatin1String(english[floor]));
         }
-        QCOMPARE(LocationCode::floorTitle(1, true), QStringLiteral("PRIMO PIANO"));
-        QCOMPARE(LocationCode::floorTitle(2, QStringLiteral("eng")), QStringLiteral("SECOND FLOOR"));
-        // Any language other than Italian reads English.
-        QCOMPARE(LocationCode::floorName(0, QStringLiteral("fra")), QStringLiteral("Ground Floor"));
+        session->setSessionLanguage(QStringLiteral("ita"));
+        QCOMPARE(LocationCode::floorTitle(1), QStringLiteral("PRIMO PIANO"));
         for (int unknown : {-1, 3}) {
             QCOMPARE(LocationCode::prefix(unknown), QString());
-            QCOMPARE(LocationCode::floorName(unknown, true), QString());
-            QCOMPARE(LocationCode::floorTitle(unknown, false), QString());
+            QCOMPARE(LocationCode::floorName(unknown), QString());
+            QCOMPARE(LocationCode::floorTitle(unknown), QString());
         }
+        session->setSessionLanguage(QStringLiteral("eng"));
+        QCOMPARE(LocationCode::floorTitle(2), QStringLiteral("SECOND FLOOR"));
+        // Any language other than Italian reads English.
+        session->setSessionLanguage(QStringLiteral("fra"));
+        QCOMPARE(LocationCode::floorName(0), QStringLiteral("Ground Floor"));
+        for (int unknown : {-1, 3})
+            QCOMPARE(LocationCode::floorTitle(unknown), QString());
     }
 };
 

@@ -2,6 +2,7 @@
 // rule, the grid reader, and the packaged floors themselves (every route the app can ask for).
 #include "LiteralAStarMap.h"
 #include "TestSupport.h"
+#include "session/SessionManager.h"
 #include "site/MapManager.h"
 
 #include <QFile>
@@ -149,13 +150,17 @@ private slots:
                     {"S15a", 2, "Secondo Piano", "Second Floor"},
                     {"X5", -1, "", ""},
                     {"", -1, "", ""}};
+        SessionManager *session = SessionManager::instance();
         for (const auto &r : rows) {
             QCOMPARE(m->floorOf(QLatin1String(r.code)), r.floor);
-            QCOMPARE(m->floorLabel(QLatin1String(r.code), QStringLiteral("ita")), QLatin1String(r.ita));
-            QCOMPARE(m->floorLabel(QLatin1String(r.code), QStringLiteral("eng")), QLatin1String(r.eng));
-            QCOMPARE(m->floorTitle(r.floor, QStringLiteral("eng")), QString::fromLatin1(r.eng).toUpper());
+            session->setSessionLanguage(QStringLiteral("ita"));
+            QCOMPARE(m->floorLabel(QLatin1String(r.code)), QLatin1String(r.ita));
+            session->setSessionLanguage(QStringLiteral("eng"));
+            QCOMPARE(m->floorLabel(QLatin1String(r.code)), QLatin1String(r.eng));
+            QCOMPARE(m->floorTitle(r.floor), QString::fromLatin1(r.eng).toUpper());
         }
-        QCOMPARE(m->floorTitle(1, QStringLiteral("ita")), QStringLiteral("PRIMO PIANO"));
+        session->setSessionLanguage(QStringLiteral("ita"));
+        QCOMPARE(m->floorTitle(1), QStringLiteral("PRIMO PIANO"));
         for (int n = 0; n < 3; ++n) {
             const FloorInfo *f = MapManager::floor(n);
             QCOMPARE(f->planImage, QStringLiteral("remote/images/floor%1.png").arg(n));
@@ -215,6 +220,14 @@ private slots:
         QTest::newRow("mismatched tags") << QByteArray("<data><column>1</data>") << "not well-formed";
         QTest::newRow("empty") << QByteArray() << "not a grid file";
         QTest::newRow("text only") << QByteArray("1,1,1") << "not a grid file";
+        QTest::newRow("element in a column") << QByteArray("<data><column>1,<b>1</b></column></data>")
+                                             << "an element inside a column";
+        QTest::newRow("60000 elements nested in a column")
+            << "<data><column>" + QByteArray("<a>").repeated(60000) + QByteArray("</a>").repeated(60000)
+                   + "</column></data>"
+            << "an element inside a column";
+        QTest::newRow("oversized") << "<data><column>" + QByteArray(MapManager::MAX_GRID_BYTES, '1') + "</column></data>"
+                                   << "larger than";
     }
     void unreadableGridFilesFail()
     {

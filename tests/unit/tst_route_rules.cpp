@@ -7,10 +7,12 @@
 #include "site/MapSite.h"
 #include "routing/PathFinderController.h"
 #include "plan/PlanGeometry.h"
+#include "plan/PlanTargetModel.h"
 #include "plan/RoutePainter.h"
 #include "routing/RoutePlanner.h"
 #include "routing/RouteTexts.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -111,7 +113,8 @@ private slots:
         QFETCH(int, floor);
         QFETCH(int, other);
         QFETCH(QString, text);
-        QCOMPARE(RouteTexts::description(View(view), italian, floor, other), text);
+        SessionManager::instance()->setSessionLanguage(italian ? QStringLiteral("ita") : QStringLiteral("eng"));
+        QCOMPARE(RouteTexts::description(View(view), floor, other), text);
     }
 
     void labelPlacement_data()
@@ -183,6 +186,57 @@ private slots:
         QCOMPARE(PlanGeometry::targetAt(targets, {20, 20}), QStringLiteral("T7"));
         QCOMPARE(PlanGeometry::targetAt(targets, {50, 20}), QStringLiteral("T8"));
         QCOMPARE(PlanGeometry::targetAt(targets, {200, 20}), QString());
+    }
+
+    // The plan's view reads the targets as an item model: a new plan of the same units moves the
+    // squares in place, another set of units replaces them.
+    void targetModel()
+    {
+        using Target = PlanTargetModel::Target;
+        PlanTargetModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counted(&model, &PlanTargetModel::countChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        const Target t1{QStringLiteral("T1"), {10, 20, 57, 57}, QStringLiteral("skin-a")};
+        const Target t2{QStringLiteral("T2"), {40, 20, 57, 57}, QStringLiteral("skin-b")};
+        const Target t3{QStringLiteral("T3"), {90, 5, 57, 57}, QStringLiteral("skin-a")};
+        model.setTargets({t1, t2, t3});
+        QCOMPARE(model.count(), 3);
+        QCOMPARE(counted.size(), 1);
+        QCOMPARE(reset.size(), 1);
+        const QModelIndex second = model.index(1);
+        const QHash<int, QByteArray> roles = model.roleNames();
+        const QList<std::pair<QByteArray, QVariant>> expected = {
+            {"code", QStringLiteral("T2")}, {"squareX", 40.0}, {"squareY", 20.0}, {"squareSide", 57.0},
+            {"skin", QStringLiteral("skin-b")}};
+        for (const auto &[name, value] : expected)
+            QCOMPARE(model.data(second, roles.key(name)), value);
+        QCOMPARE(model.get(1), (QVariantMap{{QStringLiteral("code"), QStringLiteral("T2")},
+                                            {QStringLiteral("x"), 40.0},
+                                            {QStringLiteral("y"), 20.0},
+                                            {QStringLiteral("size"), 57.0},
+                                            {QStringLiteral("skin"), QStringLiteral("skin-b")}}));
+        QVERIFY(model.get(3).isEmpty());
+
+        // The same units at another scale: only the rows that moved change, no reset.
+        Target moved = t2;
+        moved.rect = {20, 10, 28, 28};
+        model.setTargets({t1, moved, t3});
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 1);
+        QCOMPARE(model.get(1).value(QStringLiteral("size")).toReal(), 28.0);
+        model.setTargets({t1, moved, t3});
+        QCOMPARE(changed.size(), 1);
+        // Another set of units, and none at all.
+        model.setTargets({t3});
+        QCOMPARE(reset.size(), 2);
+        QCOMPARE(model.data(model.index(0), PlanTargetModel::CodeRole).toString(), QStringLiteral("T3"));
+        model.setTargets({});
+        QCOMPARE(model.count(), 0);
+        QCOMPARE(counted.size(), 3);
     }
 
     void routeLineIsThreePixelsWideInRouteRed()

@@ -1,12 +1,16 @@
 // The shell's rules: size classes, header and flag geometry, the menu's tiles and the picture fit.
+#include "session/SessionManager.h"
 #include "shell/PictureFit.h"
 #include "shell/ShellGeometry.h"
 #include "content/ContentElement.h"
 #include "shell/MenuItems.h"
+#include "shell/MenuItemsModel.h"
 #include "shell/Shell.h"
 #include "theme/SizeClass.h"
 
+#include <QAbstractItemModelTester>
 #include <QDomDocument>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestShellRules : public QObject
@@ -75,9 +79,14 @@ private slots:
 
     void menuTiles()
     {
-        const auto ita = MenuItems::items(QStringLiteral("ita"));
-        const auto eng = MenuItems::items(QStringLiteral("eng"));
-        const auto other = MenuItems::items(QStringLiteral("deu"));
+        SessionManager *session = SessionManager::instance();
+        const auto itemsIn = [session](const char *language) {
+            session->setSessionLanguage(QLatin1String(language));
+            return MenuItems::items();
+        };
+        const auto ita = itemsIn("ita");
+        const auto eng = itemsIn("eng");
+        const auto other = itemsIn("deu");
         QCOMPARE(ita.size(), 13);
         QCOMPARE(ita.at(0).label, QStringLiteral("NOTIZIE"));
         QCOMPARE(eng.at(0).label, QStringLiteral("NEWS"));
@@ -88,6 +97,49 @@ private slots:
         QVERIFY(ita.last().label.isEmpty() && ita.last().texture.isEmpty());
         for (int i = 0; i < 13; ++i)
             QCOMPARE(ita.at(i).id, eng.at(i).id);
+    }
+
+    // The grid's model relabels its tiles in place when the session language changes, and hands the
+    // menu's event the tile as {id, label, texture}.
+    void menuModelFollowsTheLanguage()
+    {
+        SessionManager *session = SessionManager::instance();
+        session->setSessionLanguage(QStringLiteral("ita"));
+        MenuItemsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QHash<int, QByteArray> roles = model.roleNames();
+        QCOMPARE(roles.value(MenuItemsModel::EntryRole), QByteArray("entry"));
+        QCOMPARE(roles.value(MenuItemsModel::LabelRole), QByteArray("label"));
+        QCOMPARE(roles.value(MenuItemsModel::TextureRole), QByteArray("texture"));
+        QCOMPARE(model.rowCount(), 13);
+        const auto at = [&model](int row, int role) { return model.data(model.index(row), role).toString(); };
+        QCOMPARE(at(0, MenuItemsModel::EntryRole), QStringLiteral("News"));
+        QCOMPARE(at(0, MenuItemsModel::LabelRole), QStringLiteral("NOTIZIE"));
+        QCOMPARE(at(0, MenuItemsModel::TextureRole), QStringLiteral("01_news"));
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        session->setSessionLanguage(QStringLiteral("eng"));
+        QCOMPARE(changed.size(), 1);
+        // Every tile but the blank one and those spelt alike in both languages changes its label.
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 11);
+        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>{MenuItemsModel::LabelRole});
+        QCOMPARE(at(0, MenuItemsModel::LabelRole), QStringLiteral("NEWS"));
+        QCOMPARE(at(7, MenuItemsModel::LabelRole), QStringLiteral("DIRECTIONS"));
+        QCOMPARE(at(1, MenuItemsModel::EntryRole), QStringLiteral("Negozi"));
+        QCOMPARE(model.get(11), (QVariantMap{{QStringLiteral("id"), QStringLiteral("Gift")},
+                                             {QStringLiteral("label"), QStringLiteral("GIFT IDEAS")},
+                                             {QStringLiteral("texture"), QStringLiteral("01_gift")}}));
+        QVERIFY(model.get(13).isEmpty());
+        QVERIFY(model.get(-1).isEmpty());
+        // Nothing to relabel: no change reported.
+        model.relabel();
+        session->setSessionLanguage(QStringLiteral("deu"));
+        QCOMPARE(changed.size(), 1);
+        session->setSessionLanguage(QStringLiteral("ita"));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(at(7, MenuItemsModel::LabelRole), QStringLiteral("COME ARRIVARE"));
+        QCOMPARE(model.get(12).value(QStringLiteral("label")).toString(), QString());
     }
 
     void slideshowPages()

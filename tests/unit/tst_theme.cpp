@@ -254,7 +254,7 @@ private slots:
         QSet<QString> names(theme.cbegin(), theme.cend());
         for (const QString &icon : Icons::names())
             names << Icons::texture(icon);
-        for (const MenuItems::Item &item : MenuItems::items(QStringLiteral("ita")))
+        for (const MenuItems::Item &item : MenuItems::items())
             if (!item.texture.isEmpty())
                 names << item.texture;
         const MallTheme *mallTheme = MallTheme::instance();

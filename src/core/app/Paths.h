@@ -38,6 +38,7 @@ inline const QString DIRECTIONS = QStringLiteral("come_raggiungerci.xml");
 
 // Storage directory.
 inline const QString STORES_DIR = QStringLiteral("stores"); // the persistent key-value stores
+inline const QString RECEIPT_PHOTOS = QStringLiteral("tickets"); // the receipts' photographs
 
 // The language folder of a session language: "ita" for Italian, "eng" for anything else.
 inline QString languageFolder(const QString &language)

@@ -1,6 +1,7 @@
 #include "content/ContentReader.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 
 Q_LOGGING_CATEGORY(lcContent, "vendolo.content", QtWarningMsg)
@@ -17,6 +18,54 @@ QString notWellFormed(const QString &why)
     return QStringLiteral("not well-formed: ") + why;
 }
 
+// Whether a start tag of the bytes holds more than limit attributes, found by a plain scan before
+// the XML reader sees them: it counts the '=' outside quotes in each tag, and skips comments,
+// CDATA sections, processing instructions, declarations and end tags.
+bool tooManyAttributes(const QByteArray &bytes, int limit)
+{
+    const qsizetype n = bytes.size();
+    const char *data = bytes.constData();
+    const auto skipPast = [&bytes](qsizetype from, const char *end) {
+        const qsizetype at = bytes.indexOf(end, from);
+        return at < 0 ? bytes.size() : at + qsizetype(qstrlen(end));
+    };
+    qsizetype i = bytes.indexOf('<');
+    while (i >= 0 && i < n) {
+        const QByteArrayView rest(data + i, n - i);
+        if (rest.startsWith("<![CDATA[")) {
+            i = skipPast(i + 9, "]]>");
+        } else if (rest.startsWith("<!--")) {
+            i = skipPast(i + 4, "-->");
+        } else if (rest.startsWith("<?")) {
+            i = skipPast(i + 2, "?>");
+        } else if (rest.startsWith("<!") || rest.startsWith("</")) {
+            i = skipPast(i + 2, ">");
+        } else {
+            int count = 0;
+            char quote = 0;
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                const char c = data[j];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    if (++count > limit)
+                        return true;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            i = j + 1;
+        }
+        if (i < n)
+            i = bytes.indexOf('<', i);
+    }
+    return false;
+}
+
 } // namespace
 
 QString ContentReader::trimmed(QStringView text)
@@ -30,7 +79,7 @@ QString ContentReader::trimmed(QStringView text)
     return text.sliced(begin, end - begin).toString();
 }
 
-std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QString *error)
+std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QString *error, const QString &root)
 {
     const auto fail = [error](const QString &why) -> std::optional<ContentDocument> {
         if (error)
@@ -40,6 +89,9 @@ std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QSt
     };
     if (bytes.size() > MAX_BYTES)
         return fail(QStringLiteral("document larger than %1 bytes").arg(MAX_BYTES));
+    if (tooManyAttributes(bytes, MAX_ATTRIBUTES))
+        return fail(QStringLiteral("an element with more than %1 attributes").arg(MAX_ATTRIBUTES));
+    const QString tooLong = QStringLiteral("a value longer than %1 characters").arg(MAX_VALUE_LENGTH);
 
     ContentDocument result;
     QDomDocument &doc = result.document;
@@ -49,6 +101,8 @@ std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QSt
     QDomNode current; // the open element; the document node itself exists only once it has one
     int depth = 0;
     QString pending; // plain text since the last markup, trimmed when the run ends
+    // Characters of text in each open element so far, the root's first.
+    QVarLengthArray<qsizetype, 16> textLength;
     const auto flushText = [&] {
         if (pending.isEmpty())
             return;
@@ -56,6 +110,13 @@ std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QSt
         pending.clear();
         if (!value.isEmpty() && depth > 0)
             current.appendChild(doc.createTextNode(value));
+    };
+    // Counts text towards the open element's; false when it makes one value too long.
+    const auto addText = [&](qsizetype length) {
+        if (textLength.isEmpty())
+            return true;
+        textLength.last() += length;
+        return textLength.last() <= MAX_VALUE_LENGTH;
     };
 
     while (!reader.atEnd()) {
@@ -75,10 +136,16 @@ std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QSt
             flushText();
             if (++depth > MAX_DEPTH)
                 return fail(QStringLiteral("elements nested deeper than %1").arg(MAX_DEPTH));
+            if (depth == 1 && !root.isEmpty() && reader.qualifiedName() != root)
+                return fail(QStringLiteral("the root element is <%1>, not <%2>").arg(reader.qualifiedName(), root));
             QDomElement element = doc.createElement(reader.qualifiedName().toString());
             const QXmlStreamAttributes attributes = reader.attributes();
-            for (const QXmlStreamAttribute &a : attributes)
+            for (const QXmlStreamAttribute &a : attributes) {
+                if (a.value().size() > MAX_VALUE_LENGTH)
+                    return fail(tooLong);
                 element.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            }
+            textLength.append(0);
             if (depth == 1) {
                 if (!doc.documentElement().isNull())
                     return fail(QStringLiteral("more than one root element"));
@@ -92,9 +159,12 @@ std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QSt
         case QXmlStreamReader::EndElement:
             flushText();
             --depth;
+            textLength.removeLast();
             current = current.parentNode();
             break;
         case QXmlStreamReader::Characters:
+            if ((reader.isCDATA() || !reader.isWhitespace()) && !addText(reader.text().size()))
+                return fail(tooLong);
             if (reader.isCDATA()) {
                 flushText();
                 if (depth > 0)

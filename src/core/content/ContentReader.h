@@ -22,19 +22,31 @@ struct ContentDocument
 
 // The one reader of the content documents. Documents come from outside, so it reads them in one
 // guarded pass: the declared encoding decides the decoding, plain (non-CDATA) text is trimmed here
-// and nowhere else, and anything that could make a parse explode (entity declarations, an
-// oversized body, absurd nesting) makes the document "not well-formed" instead.
+// and nowhere else, and anything that could make a parse explode or stall the screens (entity
+// declarations, an oversized body, absurd nesting, masses of attributes, one enormous value) or
+// that is not a content document at all (another root, such as an HTML page) makes the document
+// "not well-formed" instead.
 class ContentReader
 {
 public:
-    // Larger than any document the mall publishes by two orders of magnitude.
-    static constexpr qsizetype MAX_BYTES = 8 * 1024 * 1024;
+    // Five times the largest document the mall publishes (the store directory); a document this
+    // large parses within a couple of frames.
+    static constexpr qsizetype MAX_BYTES = 512 * 1024;
     // The formats nest five deep; the element tree is freed recursively, so depth is capped.
     static constexpr int MAX_DEPTH = 256;
+    // The formats give an element at most three attributes. The XML reader checks an element's
+    // attributes against each other, so their cost grows with the square of their count.
+    static constexpr int MAX_ATTRIBUTES = 16;
+    // Characters of one attribute value or of the text of one element: the longest description the
+    // mall writes is a few hundred; a screen lays out any value it is given.
+    static constexpr qsizetype MAX_VALUE_LENGTH = 16 * 1024;
+    // The root element of every content document.
+    static inline const QString ROOT = QStringLiteral("data");
 
     // The document, or nothing when the bytes are not a well-formed document that we accept;
-    // the reason goes to *error.
-    [[nodiscard]] static std::optional<ContentDocument> parse(const QByteArray &bytes, QString *error = nullptr);
+    // the reason goes to *error. The root element must be named root; an empty name takes any.
+    [[nodiscard]] static std::optional<ContentDocument> parse(const QByteArray &bytes, QString *error = nullptr,
+                                                              const QString &root = ROOT);
 
     // Children of that name, in document order.
     [[nodiscard]] static QList<QDomElement> children(const QDomElement &parent, const QString &name);

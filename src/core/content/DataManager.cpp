@@ -3,6 +3,9 @@
 #include "app/Paths.h"
 #include "directory/DirectoryIndex.h"
 #include "receipts/ReceiptStore.h"
+#include "session/SessionManager.h"
+
+#include <utility>
 
 namespace {
 
@@ -10,20 +13,35 @@ using Source = DocumentKind::Source;
 using Copy = DocumentKind::Copy;
 
 // The two directories, each stored under its own name.
-const DocumentKind STORES{Source::Language, Paths::STORES, QStringLiteral("category"), Copy::Always, Paths::STORES};
-const DocumentKind RESTAURANTS{Source::Language, Paths::RESTAURANTS_REMOTE, QStringLiteral("category"), Copy::Always,
-                               Paths::RESTAURANTS_CACHE};
+const DocumentKind STORES{Source::Language, Paths::STORES, QStringLiteral("category"), Copy::FromServer,
+                          Paths::STORES};
+const DocumentKind RESTAURANTS{Source::Language, Paths::RESTAURANTS_REMOTE, QStringLiteral("category"),
+                               Copy::FromServer, Paths::RESTAURANTS_CACHE};
 
 // A document of the language folder, stored under its own name.
-DocumentKind stored(const QString &file, const QString &element)
+DocumentKind stored(const QString &file, const QString &element, Source source = Source::Language)
 {
-    return {Source::Language, file, element, Copy::Always, file};
+    return {source, file, element, Copy::FromServer, file};
+}
+
+// A directory read as it is: its stored copy is read offline, but written only by its own feed.
+DocumentKind reading(DocumentKind kind)
+{
+    kind.copy = Copy::None;
+    return kind;
 }
 
 // A document read as it is, never stored.
 DocumentKind unstored(Source source, const QString &path, const QString &element)
 {
     return {source, path, element, Copy::None, QString()};
+}
+
+// The start-up link document is read whatever its root is called.
+DocumentKind anyRoot(DocumentKind kind)
+{
+    kind.root.clear();
+    return kind;
 }
 
 // Each photograph opens at its own position, whatever the document's index values say.
@@ -52,21 +70,19 @@ const QList<DataManager::FeedKind> &DataManager::feeds()
         {Feed::Shops, QStringLiteral("shops"), {STORES}, Yield::Elements, {}, &D::shopsLoaded},
         {Feed::Restaurants, QStringLiteral("restaurants"), {RESTAURANTS}, Yield::Elements, {}, &D::restaurantsLoaded},
         // Search lists write no copy.
-        {Feed::SearchShops, QStringLiteral("searchShops"),
-         {unstored(Source::Language, Paths::STORES, QStringLiteral("category"))}, Yield::SearchRecords,
+        {Feed::SearchShops, QStringLiteral("searchShops"), {reading(STORES)}, Yield::SearchRecords,
          QStringLiteral("shop"), &D::searchShopsLoaded},
-        {Feed::SearchRestaurants, QStringLiteral("searchRestaurants"),
-         {unstored(Source::Language, Paths::RESTAURANTS_REMOTE, QStringLiteral("category"))}, Yield::SearchRecords,
-         QStringLiteral("restaurant"), &D::searchRestaurantsLoaded},
+        {Feed::SearchRestaurants, QStringLiteral("searchRestaurants"), {reading(RESTAURANTS)},
+         Yield::SearchRecords, QStringLiteral("restaurant"), &D::searchRestaurantsLoaded},
         // The combined list is replaced only when both directories are in, so that no reader ever
         // sees stores without restaurants and two combined requests never mix their halves.
         {Feed::All, QStringLiteral("all"), {STORES, RESTAURANTS}, Yield::Elements, {}, &D::allLoaded},
-        // Offline, the news stored while online comes first; only a connected device refreshes it.
-        {Feed::News, QStringLiteral("news"),
-         {{Source::StoredLanguage, Paths::NEWS, QStringLiteral("item"), Copy::WhileOnline, Paths::NEWS}},
-         Yield::Elements, {}, &D::newsLoaded},
-        {Feed::Photos, QStringLiteral("photos"), {stored(Paths::GALLERY, QStringLiteral("item"))}, Yield::Positions,
-         {}, &D::photosLoaded},
+        {Feed::News, QStringLiteral("news"), {stored(Paths::NEWS, QStringLiteral("item"))}, Yield::Elements, {},
+         &D::newsLoaded},
+        // Offline, the gallery's pictures come from the packaged files only: so does its document.
+        {Feed::Photos, QStringLiteral("photos"),
+         {stored(Paths::GALLERY, QStringLiteral("item"), Source::LanguagePackaged)}, Yield::Positions, {},
+         &D::photosLoaded},
         {Feed::Info, QStringLiteral("info"), {stored(Paths::INFO, QStringLiteral("text"))}, Yield::Elements, {},
          &D::infoLoaded},
         {Feed::Contacts, QStringLiteral("contacts"), {stored(Paths::CONTACTS, QStringLiteral("text"))},
@@ -74,7 +90,7 @@ const QList<DataManager::FeedKind> &DataManager::feeds()
         {Feed::Directions, QStringLiteral("directions"), {stored(Paths::DIRECTIONS, QStringLiteral("text"))},
          Yield::Elements, {}, &D::directionsLoaded},
         {Feed::Video, QStringLiteral("video"),
-         {unstored(Source::Server, Paths::SERVER_VIDEO, QStringLiteral("video"))}, Yield::Link,
+         {anyRoot(unstored(Source::Server, Paths::SERVER_VIDEO, QStringLiteral("video")))}, Yield::Link,
          QStringLiteral("url"), &D::videoLoaded},
         {Feed::Park, QStringLiteral("park"), {unstored(Source::Packaged, Paths::PARK, QStringLiteral("colore"))},
          Yield::Elements, {}, &D::parkLoaded},
@@ -94,7 +110,15 @@ const DataManager::FeedKind *DataManager::feedNamed(const QString &name)
     return nullptr;
 }
 
-DataManager::DataManager() = default;
+DataManager::DataManager()
+{
+    // Each lookup that waited is answered by the next combined directory, in the order asked.
+    connect(this, &DataManager::allLoaded, this, [this] {
+        const QStringList codes = std::exchange(m_pendingLookups, {});
+        for (const QString &code : codes)
+            search(code);
+    });
+}
 
 void DataManager::setUrlOpener(UrlOpener opener)
 {
@@ -117,11 +141,50 @@ QVariantMap DataManager::record(const QVariant &elementOrRecord)
 
 void DataManager::request(Feed feed)
 {
+    watchSession();
     const FeedKind &kind = feeds().at(qsizetype(at(feed)));
-    m_documents.load(kind.documents, [this, &kind](const QList<QDomElement> &selected) {
-        if (keep(kind, selected))
+    m_requested[at(feed)] = true;
+    m_documents.load(
+        kind.documents,
+        [this, &kind](const QList<QDomElement> &selected, bool fromServer) {
+            if (!keep(kind, selected))
+                return;
+            m_fromServer[at(kind.feed)] = fromServer;
             emit(this->*kind.event)();
-    });
+        },
+        [this, &kind] {
+            qCDebug(lcData) << "nothing to show for" << kind.name;
+            // The lookups that waited for the combined directory have no answer to wait for.
+            if (kind.feed == Feed::All)
+                m_pendingLookups.clear();
+            emit unavailable(kind.name);
+        });
+}
+
+bool DataManager::fromServer(const QString &feed) const
+{
+    const FeedKind *kind = feedNamed(feed);
+    return kind && m_fromServer[at(kind->feed)];
+}
+
+void DataManager::watchSession()
+{
+    SessionManager *session = SessionManager::instance();
+    if (m_watchedSession == session)
+        return;
+    m_watchedSession = session;
+    m_sessionWasOnline = session->hasConnection();
+    connect(session, &SessionManager::hasConnectionChanged, this, &DataManager::sessionReported);
+}
+
+void DataManager::sessionReported()
+{
+    if (m_sessionWasOnline || !SessionManager::instance()->hasConnection())
+        return;
+    m_sessionWasOnline = true;
+    // News asked for before the first report were read from a local copy: ask the server now.
+    if (m_requested[at(Feed::News)] && !m_fromServer[at(Feed::News)])
+        getNews();
 }
 
 bool DataManager::keep(const FeedKind &kind, const QList<QDomElement> &selected)
@@ -177,8 +240,7 @@ void DataManager::getTickets()
 void DataManager::findShop(const QString &placeholder)
 {
     if (all().isEmpty()) {
-        connect(this, &DataManager::allLoaded, this, [this, placeholder] { search(placeholder); },
-                Qt::SingleShotConnection);
+        m_pendingLookups << placeholder;
         getAll();
         return;
     }

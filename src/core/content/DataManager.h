@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
@@ -19,10 +20,14 @@
 
 // The one place where content documents are fetched, parsed and kept. A screen listens for a
 // completion signal, calls a get operation and reads the matching result when the signal comes.
-// Each request chooses the content server or the local copy by the session's connectivity at the
-// moment it is made, completes at most once and only to its own handler, and a request that fails
-// in any way (no answer, an error status, a time-out, a document that is not well-formed) changes
-// nothing, signals nothing and writes no copy.
+// Each request chooses its sources by the session's connectivity at the moment it is made and
+// completes once, only to its own handler: with the server's document, else with the local copy
+// that stands in for it (the stored copy, else the packaged one), announced by the feed's event as
+// any completed load. A request with nothing to show at all changes nothing, writes no copy and
+// raises unavailable(feed) instead; asking again starts afresh.
+//
+// The news read locally before the session first reports online are loaded again from the server
+// at that report, so that the screens showing them get the server's news.
 class DataManager : public QObject, public Singleton<DataManager>
 {
     Q_OBJECT
@@ -96,13 +101,16 @@ public:
 
     // The start-up link: requested once per launch, opened once when it is a web address.
     void openStartupLink();
-    // The seam through which the start-up link is opened (the system browser by default).
+    // The seam through which the start-up link is opened (LinkOpener by default).
     void setUrlOpener(UrlOpener opener);
     // Tests shorten the request time-out.
     void setRequestTimeout(int ms) { m_documents.setTimeout(ms); }
 
     // A search record (the flattened store or restaurant) of an element, or the record itself.
     Q_INVOKABLE [[nodiscard]] static QVariantMap record(const QVariant &elementOrRecord);
+
+    // Whether the feed's current result is the server's own (not a local copy standing in for it).
+    Q_INVOKABLE [[nodiscard]] bool fromServer(const QString &feed) const;
 
     [[nodiscard]] const QList<QDomElement> &shops() const { return list(Feed::Shops); }
     [[nodiscard]] const QList<QDomElement> &restaurants() const { return list(Feed::Restaurants); }
@@ -149,6 +157,9 @@ signals:
     void giftListLoaded();
     void ticketsLoaded();
     void shopFound();
+    // A load of the feed (its name in the table) ended with nothing to show: no usable document
+    // anywhere. Raised instead of the feed's event; the result keeps its previous value.
+    void unavailable(const QString &feed);
 
 private:
     friend class Singleton<DataManager>;
@@ -162,6 +173,9 @@ private:
     // Keeps a completed load as the row says; false when it yields nothing to announce.
     bool keep(const FeedKind &kind, const QList<QDomElement> &selected);
     void search(const QString &code);
+    // Follows the current session's first report of a connection (once per run).
+    void watchSession();
+    void sessionReported();
 
     DocumentFeed m_documents;
     std::array<QList<QDomElement>, FEED_COUNT> m_elements;
@@ -169,5 +183,11 @@ private:
     QVariantList m_tickets;
     QString m_videoURL;
     QDomElement m_currentShop;
+    // Location codes asked for before the combined directory was in, in order.
+    QStringList m_pendingLookups;
+    std::array<bool, FEED_COUNT> m_fromServer{};
+    std::array<bool, FEED_COUNT> m_requested{};
+    QPointer<const QObject> m_watchedSession;
+    bool m_sessionWasOnline = false;
     StartupLink m_startupLink;
 };

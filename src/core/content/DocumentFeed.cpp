@@ -23,57 +23,78 @@ QString xmlPath(const QString &folder, const QString &file)
 
 } // namespace
 
-DocumentFeed::Request DocumentFeed::request(const DocumentKind &kind)
+QList<DocumentFeed::Source> DocumentFeed::sources(const DocumentKind &kind)
 {
     const SessionManager *session = SessionManager::instance();
-    Request r;
-    r.folder = Paths::languageFolder(session->language());
+    const QString folder = Paths::languageFolder(session->language());
     const bool online = session->hasConnection();
+    const Source packaged{QUrl::fromLocalFile(Settings::packagedPath(xmlPath(folder, kind.path))), false};
+    QList<Source> out;
     switch (kind.source) {
     case DocumentKind::Source::Server:
-        r.url = Settings::serverUrl(kind.path);
-        break;
+        return {{Settings::serverUrl(kind.path), true}};
     case DocumentKind::Source::Packaged:
-        r.url = QUrl::fromLocalFile(Settings::packagedPath(kind.path));
-        break;
-    case DocumentKind::Source::StoredLanguage:
-        if (!online && FileManager::instance()->exists(xmlPath(r.folder, kind.copyFile))) {
-            r.url = QUrl::fromLocalFile(Settings::storagePath(xmlPath(r.folder, kind.copyFile)));
-            break;
-        }
-        [[fallthrough]];
+        return {{QUrl::fromLocalFile(Settings::packagedPath(kind.path)), false}};
     case DocumentKind::Source::Language:
-        r.url = online ? Settings::serverUrl(Paths::SERVER_XML + r.folder + QLatin1Char('/') + kind.path)
-                       : QUrl::fromLocalFile(Settings::packagedPath(xmlPath(r.folder, kind.path)));
+    case DocumentKind::Source::LanguagePackaged:
+        if (online)
+            out.append({Settings::serverUrl(Paths::SERVER_XML + folder + QLatin1Char('/') + kind.path), true});
+        if (kind.source == DocumentKind::Source::Language && !kind.copyFile.isEmpty()
+            && FileManager::instance()->exists(xmlPath(folder, kind.copyFile)))
+            out.append({QUrl::fromLocalFile(Settings::storagePath(xmlPath(folder, kind.copyFile))), false});
+        out.append(packaged);
         break;
     }
-    return r;
+    return out;
 }
 
-void DocumentFeed::load(const QList<DocumentKind> &documents, Handler handler)
+void DocumentFeed::load(const QList<DocumentKind> &documents, Handler handler, Failure failure)
 {
     if (!documents.isEmpty())
-        loadFrom(documents, 0, {}, handler);
+        loadFrom(documents, 0, {}, true, handler, failure);
 }
 
 void DocumentFeed::loadFrom(const QList<DocumentKind> &documents, qsizetype index,
-                            const QList<QDomElement> &selected, const Handler &handler)
+                            const QList<QDomElement> &selected, bool fromServer, const Handler &handler,
+                            const Failure &failure)
 {
     const DocumentKind &kind = documents.at(index);
-    const Request r = request(kind);
-    fetch(r.url, [this, documents, index, selected, handler, folder = r.folder](const ContentDocument &document,
-                                                                               const QByteArray &bytes) {
+    const QString folder = Paths::languageFolder(SessionManager::instance()->language());
+    const auto next = [this, documents, index, selected, fromServer, handler, failure,
+                       folder](const ContentDocument &document, const QByteArray &bytes, bool server) {
         const DocumentKind &kind = documents.at(index);
         const QList<QDomElement> joined = selected + ContentReader::children(document.root(), kind.element);
         if (index + 1 < documents.size()) {
             // The earlier documents are kept only in the joined selection: nobody sees part of it.
-            store(kind, folder, document, bytes);
-            loadFrom(documents, index + 1, joined, handler);
+            if (server)
+                store(kind, folder, document, bytes);
+            loadFrom(documents, index + 1, joined, fromServer && server, handler, failure);
             return;
         }
-        handler(joined);
-        store(kind, folder, document, bytes);
-    });
+        handler(joined, fromServer && server);
+        if (server)
+            store(kind, folder, document, bytes);
+    };
+    attempt(sources(kind), 0, kind.root, next, failure);
+}
+
+void DocumentFeed::attempt(const QList<Source> &sources, qsizetype index, const QString &root,
+                           const DocumentHandler &handler, const Failure &failure)
+{
+    const Source source = sources.at(index);
+    fetch(
+        source.url, root,
+        [handler, server = source.server](const ContentDocument &document, const QByteArray &bytes) {
+            handler(document, bytes, server);
+        },
+        [this, sources, index, root, handler, failure] {
+            if (index + 1 >= sources.size()) {
+                failure();
+                return;
+            }
+            qCDebug(lcData) << "falling back to" << sources.at(index + 1).url.toString();
+            attempt(sources, index + 1, root, handler, failure);
+        });
 }
 
 void DocumentFeed::rebasePackaged(const QUrl &url, QByteArray &bytes)
@@ -91,7 +112,8 @@ void DocumentFeed::rebasePackaged(const QUrl &url, QByteArray &bytes)
         bytes.replace(packagedOrigin.toLatin1(), origin.toLatin1());
 }
 
-void DocumentFeed::fetch(const QUrl &url, DocumentHandler handler)
+void DocumentFeed::fetch(const QUrl &url, const QString &root,
+                         std::function<void(const ContentDocument &, const QByteArray &)> handler, Failure failed)
 {
     QNetworkRequest networkRequest(url);
     networkRequest.setTransferTimeout(m_timeoutMs);
@@ -103,22 +125,31 @@ void DocumentFeed::fetch(const QUrl &url, DocumentHandler handler)
     });
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     // Each reply finishes once; its handler is this request's own and dies with the reply.
-    connect(reply, &QNetworkReply::finished, this, [reply, url, handler = std::move(handler)] {
+    connect(reply, &QNetworkReply::finished, this, [reply, url, root, handler = std::move(handler),
+                                                     failed = std::move(failed)] {
         if (reply->error() != QNetworkReply::NoError) {
             qCDebug(lcData) << "load failed" << url.toString() << reply->errorString();
+            failed();
             return;
         }
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
             qCDebug(lcData) << "load failed" << url.toString() << "status" << status.toInt();
+            failed();
+            return;
+        }
+        if (!reply->isOpen()) { // a local file cut off for its size
+            qCDebug(lcData) << "load failed" << url.toString() << "aborted";
+            failed();
             return;
         }
         QByteArray bytes = reply->readAll();
         rebasePackaged(url, bytes);
         QString error;
-        const std::optional<ContentDocument> document = ContentReader::parse(bytes, &error);
+        const std::optional<ContentDocument> document = ContentReader::parse(bytes, &error, root);
         if (!document) {
             qCDebug(lcData) << "load failed" << url.toString() << error;
+            failed();
             return;
         }
         handler(*document, bytes);
@@ -128,15 +159,7 @@ void DocumentFeed::fetch(const QUrl &url, DocumentHandler handler)
 void DocumentFeed::store(const DocumentKind &kind, const QString &folder, const ContentDocument &document,
                          const QByteArray &bytes)
 {
-    switch (kind.copy) {
-    case DocumentKind::Copy::None:
-        return;
-    case DocumentKind::Copy::WhileOnline:
-        if (!SessionManager::instance()->hasConnection())
-            return;
-        break;
-    case DocumentKind::Copy::Always:
-        break;
-    }
-    FileManager::instance()->saveXML(xmlPath(folder, kind.copyFile), ContentReader::decode(bytes, document.encoding));
+    if (kind.copy == DocumentKind::Copy::FromServer)
+        FileManager::instance()->saveXML(xmlPath(folder, kind.copyFile),
+                                         ContentReader::decode(bytes, document.encoding));
 }

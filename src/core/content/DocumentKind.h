@@ -7,15 +7,18 @@
 struct DocumentKind
 {
     enum class Source {
-        Language,       // the language folder on the server while online, else the packaged copy
-        StoredLanguage, // as Language, except that offline a stored copy comes before the packaged one
-        Packaged,       // the packaged copy, whatever the connectivity
-        Server,         // the server, whatever the connectivity
+        // The language folder on the server while online. Offline, or when the server's answer is
+        // unusable, the stored copy (what the server sent last), else the packaged one.
+        Language,
+        // As Language, except that only the packaged copy stands in for the server: the pictures
+        // such a document names offline are looked up among the packaged files only.
+        LanguagePackaged,
+        Packaged, // the packaged copy, whatever the connectivity
+        Server,   // the server, whatever the connectivity; nothing stands in for it
     };
     enum class Copy {
-        None,        // nothing is stored
-        Always,      // every load is stored
-        WhileOnline, // stored only when the device is connected as the document arrives
+        None,       // nothing is stored
+        FromServer, // every document that came from the server is stored
     };
 
     Source source = Source::Language;
@@ -25,6 +28,10 @@ struct DocumentKind
     // The name of the root's children the document yields.
     QString element;
     Copy copy = Copy::None;
-    // The file name of the stored copy in its language folder.
+    // The file name of the stored copy in its language folder: where the copy is written, and read
+    // offline (also by a kind that writes none itself, but reads the copy another kind writes).
     QString copyFile;
+    // The name the document's root element must have; an empty name takes any root. A document
+    // with another root (an HTML page from a captive portal, say) is refused like a malformed one.
+    QString root = QStringLiteral("data");
 };

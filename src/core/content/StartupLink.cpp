@@ -1,11 +1,10 @@
 #include "content/StartupLink.h"
 
 #include "content/DocumentFeed.h"
-
-#include <QDesktopServices>
+#include "platform/LinkOpener.h"
 
 StartupLink::StartupLink()
-    : m_opener([](const QUrl &url) { QDesktopServices::openUrl(url); })
+    : m_opener([](const QUrl &url) { LinkOpener::instance()->open(url); })
 {
 }
 
@@ -19,11 +18,11 @@ bool StartupLink::claim()
 
 void StartupLink::open(const QString &link) const
 {
-    // The link comes from the server: it may open a web page, never another scheme or a local file.
+    // The link comes from the server: the link opener decides what may be opened at all, and of
+    // that the start-up link opens only a web page (a call or a mail is not started unasked).
     const QUrl url(link.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (link.trimmed().isEmpty() || !url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!LinkOpener::isAllowed(url) || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         if (!link.isEmpty())
             qCDebug(lcData) << "start-up link not opened" << link;
         return;

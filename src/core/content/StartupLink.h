@@ -12,7 +12,7 @@ class StartupLink
 public:
     using UrlOpener = std::function<void(const QUrl &)>;
 
-    // Opens through the system browser until another opener is set.
+    // Opens through LinkOpener until another opener is set.
     StartupLink();
 
     // The seam through which the link is opened.
@@ -21,7 +21,8 @@ public:
     // True the first time only: whether the link is still to be asked for in this launch.
     [[nodiscard]] bool claim();
 
-    // Opens the link when it is an http or https address with a host; anything else is left alone.
+    // Opens the link when LinkOpener allows it and it is an http or https address; anything else is
+    // left alone.
     void open(const QString &link) const;
 
 private:

@@ -20,9 +20,9 @@ bool nameMatches(const QString &storedName, const QString &searchText)
     return storedName.toLower().contains(searchText.toLower());
 }
 
-QString floorLabel(const QString &placeholder, const QString &language)
+QString floorLabel(const QString &placeholder)
 {
-    return LocationCode::floorName(LocationCode::floorOf(LocationCode::withoutBlanks(placeholder)), language);
+    return LocationCode::floorName(LocationCode::floorOf(LocationCode::withoutBlanks(placeholder)));
 }
 
 QVariantList pickerRows(const QVariant &category)

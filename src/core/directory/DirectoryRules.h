@@ -23,16 +23,10 @@ inline const QString UNKNOWN = QStringLiteral("UNKNOWN");
 [[nodiscard]] bool nameMatches(const QString &storedName, const QString &searchText);
 
 // The floor label of a detail screen: the floor name of the code's first letter once its blanks
-// are removed; empty for a code that names no floor.
-[[nodiscard]] QString floorLabel(const QString &placeholder, const QString &language);
+// are removed, in the session language; empty for a code that names no floor.
+[[nodiscard]] QString floorLabel(const QString &placeholder);
 
 // The rows of a picker's category: its stores when it has any, otherwise its restaurants.
 [[nodiscard]] QVariantList pickerRows(const QVariant &category);
-
-// A text of the app in the session language: Italian for "ita", English otherwise.
-[[nodiscard]] inline QString choose(const QString &language, const QString &ita, const QString &eng)
-{
-    return language == QLatin1String("ita") ? ita : eng;
-}
 
 } // namespace DirectoryRules

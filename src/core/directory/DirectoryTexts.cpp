@@ -7,12 +7,12 @@
 
 #include <QVariantMap>
 
-QVariantList DirectoryTexts::floorRows(const QString &language)
+QVariantList DirectoryTexts::floorRows()
 {
     QVariantList rows;
     for (int floor = 0; floor < LocationCode::FLOORS; ++floor)
         rows.append(QVariantMap{{QStringLiteral("id"), floor},
-                                {QStringLiteral("name"), LocationCode::floorName(floor, language)}});
+                                {QStringLiteral("name"), LocationCode::floorName(floor)}});
     return rows;
 }
 
@@ -32,11 +32,6 @@ QString DirectoryTexts::categoryTitle(const QVariant &category)
     return ContentRecord::field(category, QStringLiteral("name"))
         .replace(DirectoryRules::AMP_REFERENCE, QStringLiteral("&"))
         .toUpper();
-}
-
-QString DirectoryTexts::choose(const QString &language, const QString &ita, const QString &eng)
-{
-    return DirectoryRules::choose(language, ita, eng);
 }
 
 QString DirectoryTexts::codeWithoutBlanks(const QString &placeholder)

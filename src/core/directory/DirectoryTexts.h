@@ -5,16 +5,15 @@
 #include <QVariant>
 #include <QVariantList>
 
-// The directory rules as the screens call them: the map's floor rows, a picker's rows and the
-// texts chosen by the session language.
+// The directory rules as the screens call them: the map's floor rows and a picker's rows.
 class DirectoryTexts : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
 
-    // The map's floors in order, [{id, name}], named in the language ("Piano Terra", ...).
-    Q_INVOKABLE [[nodiscard]] static QVariantList floorRows(const QString &language);
+    // The map's floors in order, [{id, name}], named in the session language ("Ground Floor", ...).
+    Q_INVOKABLE [[nodiscard]] static QVariantList floorRows();
     // A picker's category: its stores, then its restaurants.
     Q_INVOKABLE [[nodiscard]] static QVariantList pickerRows(const QVariant &category);
     // The category's children of one record kind ("shop" or "restaurant"), in document order.
@@ -24,7 +23,4 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString categoryTitle(const QVariant &category);
     // A location code with every blank removed.
     Q_INVOKABLE [[nodiscard]] static QString codeWithoutBlanks(const QString &placeholder);
-    // Italian for "ita", English otherwise.
-    Q_INVOKABLE [[nodiscard]] static QString choose(const QString &language, const QString &ita,
-                                                    const QString &eng);
 };

@@ -3,6 +3,7 @@
 #include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 #include "content/ImageRule.h"
+#include "content/ServerHtml.h"
 #include "site/LocationCode.h"
 
 using namespace DirectoryRules;
@@ -17,33 +18,32 @@ QString plainRow(const QVariant &record, const QString &name)
 }
 } // namespace
 
-void StoreDetail::show(const QVariant &record, const QString &language, bool online)
+void StoreDetail::show(const QVariant &record, bool online)
 {
     m_code = LocationCode::withoutBlanks(field(record, QStringLiteral("placeholder")));
     m_name = plainRow(record, QStringLiteral("name"));
     m_shortDescription = plainRow(record, QStringLiteral("short_desc"));
     m_phone = plainRow(record, QStringLiteral("phone"));
-    m_floorLabel = DirectoryRules::floorLabel(m_code, language);
+    m_floorLabel = DirectoryRules::floorLabel(m_code);
     m_website = plainRow(record, QStringLiteral("website"));
-    m_description = field(record, QStringLiteral("description"));
+    m_description = ServerHtml::styled(field(record, QStringLiteral("description")));
     m_logoSource = pictureSourceOf(field(record, QStringLiteral("logo")), online);
     m_pictureSource = pictureSourceOf(ContentRecord::firstImage(record), online);
     emit changed();
 }
 
-void StoreDetail::showFound(const QVariant &record, const QString &unitCode, const QString &language,
-                            bool online)
+void StoreDetail::showFound(const QVariant &record, const QString &unitCode, bool online)
 {
     if (ContentRecord::isPresent(record))
-        show(record, language, online);
+        show(record, online);
     else
-        showNextOpening(unitCode, language);
+        showNextOpening(unitCode);
 }
 
-void StoreDetail::showNextOpening(const QString &unitCode, const QString &language)
+void StoreDetail::showNextOpening(const QString &unitCode)
 {
     m_code = LocationCode::withoutBlanks(unitCode);
-    m_name = choose(language, QStringLiteral("Prossima Apertura"), QStringLiteral("Next Opening"));
+    m_name = tr("Next Opening");
     m_shortDescription.clear();
     m_phone.clear();
     m_floorLabel.clear();

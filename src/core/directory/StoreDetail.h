@@ -36,13 +36,13 @@ public:
 
     // What a floor plan's unit shows: the record found at its code, or "Next Opening" when the
     // lookup found none (a null or missing record).
-    Q_INVOKABLE void showFound(const QVariant &record, const QString &unitCode, const QString &language,
-                               bool online);
-    // Shows a record in a language, with the picture sources for the device online or offline.
-    Q_INVOKABLE void show(const QVariant &record, const QString &language, bool online);
-    // A unit that no record holds: "Prossima Apertura" / "Next Opening" and nothing else; the map
-    // button then leads to the unit's own place.
-    Q_INVOKABLE void showNextOpening(const QString &unitCode, const QString &language);
+    Q_INVOKABLE void showFound(const QVariant &record, const QString &unitCode, bool online);
+    // Shows a record, its floor label in the session language, with the picture sources for the
+    // device online or offline.
+    Q_INVOKABLE void show(const QVariant &record, bool online);
+    // A unit that no record holds: "Next Opening" in the session language and nothing else; the
+    // map button then leads to the unit's own place.
+    Q_INVOKABLE void showNextOpening(const QString &unitCode);
 
     // Where a store picture or logo is loaded from (the store picture rule): empty when there is
     // nothing to load.

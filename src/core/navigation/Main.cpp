@@ -9,9 +9,9 @@
 #include "session/SessionManager.h"
 #include "shell/MenuEntry.h"
 #include "app/Settings.h"
+#include "platform/LinkOpener.h"
 #include "site/LocationCode.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QUrl>
 
@@ -376,7 +376,7 @@ void Main::menuSelection(const QVariant &payload)
 
 void Main::openServerPage(const QString &path)
 {
-    QDesktopServices::openUrl(Settings::serverUrl(path));
+    LinkOpener::instance()->open(Settings::serverUrl(path));
 }
 
 void Main::languageSelected(const QString &language)

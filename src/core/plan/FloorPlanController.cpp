@@ -15,6 +15,7 @@ Q_LOGGING_CATEGORY(lcFloorPlan, "vendolo.floorplan", QtWarningMsg)
 FloorPlanController::FloorPlanController(QObject *parent)
     : QObject(parent)
     , m_plan(new PlanLoader(lcFloorPlan(), SETTLE_MS, this))
+    , m_targets(new PlanTargetModel(this))
 {
     connect(m_plan, &PlanLoader::settled, this, &FloorPlanController::adjust);
 }
@@ -44,7 +45,7 @@ void FloorPlanController::showing()
     const QString language = SessionManager::instance()->language();
     if (m_title.isEmpty() || language != m_language) {
         m_language = language;
-        m_title = LocationCode::floorTitle(m_floor, SessionManager::instance()->isItalian());
+        m_title = LocationCode::floorTitle(m_floor);
         emit titleChanged();
     }
     if (!m_started) {
@@ -59,7 +60,7 @@ void FloorPlanController::adjust()
     // The skins: one picture per colour, all of the same size at this plan scale.
     using namespace PlanGeometry;
     QHash<QRgb, QString> skins;
-    m_targets.clear();
+    QList<PlanTargetModel::Target> targets;
     const QString prefix = LocationCode::prefix(m_floor);
     for (int n = 1; n <= MapSite::lastNumber(m_floor); ++n) {
         const QString code = prefix + QString::number(n);
@@ -72,30 +73,18 @@ void FloorPlanController::adjust()
                                   QStringLiteral("floor%1-skin-%2").arg(m_floor).arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')),
                                   RoutePainter::circle(QColor::fromRgb(rgb), TARGET_SQUARE, TARGET_CENTRE, CIRCLE_RADIUS,
                                                        scale)));
-        m_targets.append({code, target(*pos, scale), skins.value(rgb)});
+        targets.append({code, target(*pos, scale), skins.value(rgb)});
     }
+    m_targets->setTargets(targets);
     emit planChanged();
     emit settled();
-}
-
-QVariantList FloorPlanController::targets() const
-{
-    QVariantList list;
-    list.reserve(m_targets.size());
-    for (const Target &t : m_targets)
-        list.append(QVariantMap{{QStringLiteral("code"), t.code},
-                                {QStringLiteral("x"), t.rect.x()},
-                                {QStringLiteral("y"), t.rect.y()},
-                                {QStringLiteral("size"), t.rect.width()},
-                                {QStringLiteral("skin"), t.skin}});
-    return list;
 }
 
 QString FloorPlanController::targetAt(const QPointF &point) const
 {
     QList<PlanGeometry::Target> targets;
-    targets.reserve(m_targets.size());
-    for (const Target &t : m_targets)
+    targets.reserve(m_targets->count());
+    for (const PlanTargetModel::Target &t : m_targets->targets())
         targets.append({t.code, t.rect});
     return PlanGeometry::targetAt(targets, point);
 }

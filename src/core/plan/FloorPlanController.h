@@ -1,13 +1,13 @@
 #pragma once
 
 #include "plan/PlanLoader.h"
+#include "plan/PlanTargetModel.h"
 
 #include <QLoggingCategory>
 #include <QObject>
 #include <QRectF>
 #include <QSize>
 #include <QString>
-#include <QVariantList>
 
 Q_DECLARE_LOGGING_CATEGORY(lcFloorPlan)
 
@@ -25,8 +25,8 @@ class FloorPlanController : public QObject
     Q_PROPERTY(QSize planImageSize READ planImageSize NOTIFY planChanged)
     Q_PROPERTY(qreal planScale READ planScale NOTIFY planChanged)
     Q_PROPERTY(qreal planWidth READ planWidth WRITE setPlanWidth NOTIFY planWidthChanged)
-    // [{code, x, y, size, skin}] in the viewport at zoom 1, by number.
-    Q_PROPERTY(QVariantList targets READ targets NOTIFY planChanged)
+    // The tap targets in the viewport at zoom 1, by number.
+    Q_PROPERTY(PlanTargetModel *targets READ targets CONSTANT)
     Q_PROPERTY(int settleDelay READ settleDelay WRITE setSettleDelay NOTIFY settleDelayChanged)
 
 public:
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] qreal planScale() const { return m_plan->scale(); }
     [[nodiscard]] qreal planWidth() const { return m_plan->width(); }
     void setPlanWidth(qreal width);
-    [[nodiscard]] QVariantList targets() const;
+    [[nodiscard]] PlanTargetModel *targets() const { return m_targets; }
     [[nodiscard]] int settleDelay() const { return m_plan->settleDelay(); }
     void setSettleDelay(int ms);
 
@@ -62,12 +62,6 @@ signals:
     void settled();
 
 private:
-    struct Target
-    {
-        QString code;
-        QRectF rect;
-        QString skin;
-    };
     void adjust();
 
     int m_floor = -1;
@@ -75,5 +69,5 @@ private:
     QString m_language;
     bool m_started = false;
     PlanLoader *m_plan;
-    QList<Target> m_targets;
+    PlanTargetModel *m_targets;
 };

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
-// Where the visitor's saved receipts are kept: one list in the "tickets" key-value store.
+// Where the visitor's saved receipts are kept: one list in the "tickets" key-value store, oldest
+// first. Every change is on disk when the call returns; a change that could not be written leaves
+// the stored list as it was and says so.
 namespace ReceiptStore {
 
 inline const QString STORE = QStringLiteral("tickets");
@@ -11,5 +15,14 @@ inline const QString KEY = QStringLiteral("tickets");
 
 // The saved receipts in their stored order; an empty list when none are stored or the value is not a list.
 [[nodiscard]] QVariantList read();
+// The receipts of a stored value: the list it holds, or an empty list when it is not one.
+[[nodiscard]] QVariantList fromStored(const QJsonValue &stored);
+
+// Adds the record at the end of the stored list (creating the list when there is none). False when
+// the store could not be written.
+[[nodiscard]] bool append(const QVariantMap &record);
+
+// Removes every record whose id is the given one. False when the store could not be written.
+[[nodiscard]] bool removeId(qint64 id);
 
 } // namespace ReceiptStore

@@ -42,19 +42,14 @@ PathFinderController::PathFinderController(QObject *parent)
 
 PathFinderController::~PathFinderController() = default;
 
-bool PathFinderController::italian() const
-{
-    return SessionManager::instance()->isItalian();
-}
-
 QString PathFinderController::findLabel() const
 {
-    return RouteTexts::findButton(italian());
+    return RouteTexts::findButton();
 }
 
 QString PathFinderController::goLabel() const
 {
-    return RouteTexts::goButton(italian());
+    return RouteTexts::goButton();
 }
 
 qreal PathFinderController::restingTop(qreal areaHeight, qreal planHeight, qreal clearTop) const
@@ -120,7 +115,7 @@ void PathFinderController::update(const QString &placeholder, const QString &kin
     emit modeChanged();
     const int floor = m_planner.destinationFloor();
     openFloorView(floor);
-    setDescription(RouteTexts::description(RouteTexts::View::DestinationOnly, italian(), floor));
+    setDescription(RouteTexts::description(RouteTexts::View::DestinationOnly, floor));
 }
 
 void PathFinderController::findPath(const QVariant &shop)
@@ -139,7 +134,7 @@ void PathFinderController::findPathFrom(const QString &code)
     case RoutePlanner::Start::FirstLeg:
         emit modeChanged();
         openFloorView(m_planner.originFloor());
-        setDescription(RouteTexts::description(RouteTexts::View::FirstLeg, italian(), m_planner.originFloor(),
+        setDescription(RouteTexts::description(RouteTexts::View::FirstLeg, m_planner.originFloor(),
                                                m_planner.destinationFloor()));
         return;
     case RoutePlanner::Start::SameFloor:
@@ -177,7 +172,7 @@ void PathFinderController::openFloorView(int floor)
     m_floor = floor;
     // A code whose first letter names no floor loads no plan and keeps the title shown.
     if (floor >= 0)
-        m_title = LocationCode::floorTitle(floor, italian());
+        m_title = LocationCode::floorTitle(floor);
     emit viewChanged();
     emit markersChanged();
     emit routeChanged();
@@ -213,7 +208,7 @@ void PathFinderController::adjust()
             m_markers.placeLabels(Which::Destination, Which::Escalator, planScale());
         }
         emit markersChanged();
-        setDescription(RouteTexts::description(RouteTexts::View::SecondLeg, italian(), m_floor));
+        setDescription(RouteTexts::description(RouteTexts::View::SecondLeg, m_floor));
         readGrid(m_floor);
     }
 }
@@ -250,7 +245,7 @@ void PathFinderController::gridRead(const QString &modeAtRead)
 
 void PathFinderController::sameFloorRoute()
 {
-    setDescription(RouteTexts::description(RouteTexts::View::SameFloor, italian(), m_floor));
+    setDescription(RouteTexts::description(RouteTexts::View::SameFloor, m_floor));
     // Before the destination's plan has settled there is nowhere to draw yet; the settle step
     // comes back here.
     if (!planShown())
@@ -330,17 +325,17 @@ QSizeF PathFinderController::markersExtent() const
 
 MapMarker PathFinderController::originMarker() const
 {
-    return drawn(Which::Origin, RouteTexts::originLabel(italian()));
+    return drawn(Which::Origin, RouteTexts::originLabel());
 }
 
 MapMarker PathFinderController::destinationMarker() const
 {
-    return drawn(Which::Destination, RouteTexts::destinationLabel(italian()));
+    return drawn(Which::Destination, RouteTexts::destinationLabel());
 }
 
 MapMarker PathFinderController::escalatorMarker() const
 {
-    return drawn(Which::Escalator, RouteTexts::escalatorLabel(italian()));
+    return drawn(Which::Escalator, RouteTexts::escalatorLabel());
 }
 
 QVariantList PathFinderController::routeCells() const

@@ -145,7 +145,6 @@ private:
     void setDescription(const QString &text);
     void setGoVisible(bool visible);
     [[nodiscard]] MapMarker drawn(RouteMarkers::Which which, const QString &label) const;
-    [[nodiscard]] bool italian() const;
 
     RoutePlanner m_planner;
     RouteMarkers m_markers;

@@ -2,97 +2,92 @@
 
 #include "site/LocationCode.h"
 
+#include <QCoreApplication>
+
 namespace RouteTexts {
 
 namespace {
 
-struct Pair
+QString text(const char *source)
 {
-    const char *ita;
-    const char *eng;
-};
-
-QString pick(const Pair &p, bool italian)
-{
-    return QString::fromUtf8(italian ? p.ita : p.eng);
+    return QCoreApplication::translate("RouteTexts", source);
 }
 
 // Indexed by floor number.
-constexpr Pair DESTINATION_ONLY[] = {
-    {"Il negozio selezionato si trova al Piano Terra", "Selected store is on the Ground Floor"},
-    {"Il negozio selezionato si trova al Primo Piano", "Selected store is on the First Floor"},
-    {"Il negozio selezionato si trova al Secondo Piano", "Selected store is on the Second Floor"},
+constexpr const char *DESTINATION_ONLY[] = {
+    QT_TRANSLATE_NOOP("RouteTexts", "Selected store is on the Ground Floor"),
+    QT_TRANSLATE_NOOP("RouteTexts", "Selected store is on the First Floor"),
+    QT_TRANSLATE_NOOP("RouteTexts", "Selected store is on the Second Floor"),
 };
-constexpr Pair SAME_FLOOR = {"Il negozio di partenza si trova sullo stesso piano", "Starting store is on the same floor"};
-constexpr Pair FIRST_LEG[] = {
-    {"Ti trovi al Piano Terra. ", "You are on the Ground Floor."},
-    {"Ti trovi al Primo Piano. ", "You are on the First Floor."},
-    {"Ti trovi al Secondo Piano. ", "You are on the Second Floor."},
+constexpr const char *SAME_FLOOR = QT_TRANSLATE_NOOP("RouteTexts", "Starting store is on the same floor");
+constexpr const char *FIRST_LEG[] = {
+    QT_TRANSLATE_NOOP("RouteTexts", "You are on the Ground Floor."),
+    QT_TRANSLATE_NOOP("RouteTexts", "You are on the First Floor."),
+    QT_TRANSLATE_NOOP("RouteTexts", "You are on the Second Floor."),
 };
-constexpr Pair FIRST_LEG_APPENDED = {"<br>Raggiungi la scala mobile<br>e vai al ", "<br>Head to the escalator<br>and move to the "};
-// The Italian first-floor text says "si", not "sei": it stays as it stands.
-constexpr Pair SECOND_LEG[] = {
-    {"Adesso sei al Piano Terra.<br>Segui il tracciato per arrivare al negozio. ",
-     "Now you are on the Ground Floor. <br>Follow the path to arrive to the store"},
-    {"Adesso si al Primo Piano. <br>Segui il tracciato per arrivare al negozio. ",
-     "Now you are on the First Floor. <br>Follow the path to arrive to the store"},
-    {"Adesso sei al Secondo Piano. <br>Segui il tracciato per arrivare al negozio. ",
-     "Now you are on the Second Floor. <br>Follow the path to arrive to the store"},
+// Followed by the destination's floor name.
+constexpr const char *FIRST_LEG_APPENDED =
+    QT_TRANSLATE_NOOP("RouteTexts", "<br>Head to the escalator<br>and move to the ");
+// The Italian of the first floor says "si", not "sei": it stays as it stands.
+constexpr const char *SECOND_LEG[] = {
+    QT_TRANSLATE_NOOP("RouteTexts", "Now you are on the Ground Floor. <br>Follow the path to arrive to the store"),
+    QT_TRANSLATE_NOOP("RouteTexts", "Now you are on the First Floor. <br>Follow the path to arrive to the store"),
+    QT_TRANSLATE_NOOP("RouteTexts", "Now you are on the Second Floor. <br>Follow the path to arrive to the store"),
 };
 
 bool known(int floor)
 {
-    return floor >= 0 && floor <= 2;
+    return floor >= 0 && floor < LocationCode::FLOORS;
 }
 
 } // namespace
 
-QString description(View view, bool italian, int floor, int otherFloor)
+QString description(View view, int floor, int otherFloor)
 {
     if (view == View::SameFloor)
-        return pick(SAME_FLOOR, italian);
+        return text(SAME_FLOOR);
     if (!known(floor))
         return {};
     switch (view) {
     case View::DestinationOnly:
-        return pick(DESTINATION_ONLY[floor], italian);
+        return text(DESTINATION_ONLY[floor]);
     case View::FirstLeg: {
-        QString text = pick(FIRST_LEG[floor], italian);
+        QString first = text(FIRST_LEG[floor]);
         if (known(otherFloor))
-            text += pick(FIRST_LEG_APPENDED, italian) + LocationCode::floorName(otherFloor, italian);
-        return text;
+            first += text(FIRST_LEG_APPENDED) + LocationCode::floorName(otherFloor);
+        return first;
     }
     case View::SecondLeg:
-        return pick(SECOND_LEG[floor], italian);
+        return text(SECOND_LEG[floor]);
     case View::SameFloor:
         break;
     }
     return {};
 }
 
-QString findButton(bool italian)
+QString findButton()
 {
-    return italian ? QStringLiteral("PERCORSO DA UN ALTRO NEGOZIO") : QStringLiteral("DIRECTIONS FROM ANOTHER STORE");
+    return text(QT_TRANSLATE_NOOP("RouteTexts", "DIRECTIONS FROM ANOTHER STORE"));
 }
 
-QString goButton(bool italian)
+QString goButton()
 {
-    return italian ? QStringLiteral("PROSEGUI") : QStringLiteral("CONTINUE");
+    return text(QT_TRANSLATE_NOOP("RouteTexts", "CONTINUE"));
 }
 
-QString originLabel(bool italian)
+QString originLabel()
 {
-    return italian ? QStringLiteral("TI TROVI QUI") : QStringLiteral("YOU ARE HERE");
+    return text(QT_TRANSLATE_NOOP("RouteTexts", "YOU ARE HERE"));
 }
 
-QString destinationLabel(bool italian)
+QString destinationLabel()
 {
-    return italian ? QStringLiteral("ARRIVO") : QStringLiteral("DESTINATION");
+    return text(QT_TRANSLATE_NOOP("RouteTexts", "DESTINATION"));
 }
 
-QString escalatorLabel(bool italian)
+QString escalatorLabel()
 {
-    return italian ? QStringLiteral("SCALE MOBILI") : QStringLiteral("ESCALATOR");
+    return text(QT_TRANSLATE_NOOP("RouteTexts", "ESCALATOR"));
 }
 
 } // namespace RouteTexts

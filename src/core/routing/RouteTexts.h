@@ -2,9 +2,8 @@
 
 #include <QString>
 
-// Every text of the route screen in both languages: the description for each view, the two buttons
-// and the three marker labels. Texts are chosen at the moment they are set: Italian for "ita",
-// English otherwise.
+// Every text of the route screen: the description for each view, the two buttons and the three
+// marker labels, in the session language at the moment they are asked for.
 namespace RouteTexts {
 
 // The view a description belongs to.
@@ -17,12 +16,12 @@ enum class View {
 
 // The description of a view. `floor` is the floor shown (0, 1, 2); for the first leg
 // `otherFloor` is the destination's floor, named at the end. An unknown floor gives "".
-[[nodiscard]] QString description(View view, bool italian, int floor, int otherFloor = -1);
+[[nodiscard]] QString description(View view, int floor, int otherFloor = -1);
 
-[[nodiscard]] QString findButton(bool italian);
-[[nodiscard]] QString goButton(bool italian);
-[[nodiscard]] QString originLabel(bool italian);
-[[nodiscard]] QString destinationLabel(bool italian);
-[[nodiscard]] QString escalatorLabel(bool italian);
+[[nodiscard]] QString findButton();
+[[nodiscard]] QString goButton();
+[[nodiscard]] QString originLabel();
+[[nodiscard]] QString destinationLabel();
+[[nodiscard]] QString escalatorLabel();
 
 } // namespace RouteTexts

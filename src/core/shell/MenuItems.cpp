@@ -1,44 +1,36 @@
 #include "shell/MenuItems.h"
 
-#include <QVariantMap>
+#include "shell/MenuEntry.h"
 
-QList<MenuItems::Item> MenuItems::items(const QString &language)
+#include <QCoreApplication>
+
+QList<MenuItems::Item> MenuItems::items()
 {
     struct Row
     {
-        const char *id;
-        const char *ita;
-        const char *eng;
+        const QString &id;
+        const char *label; // the English source of the label, "" for none
         const char *texture;
     };
     static const Row rows[] = {
-        {"News", "NOTIZIE", "NEWS", "01_news"},
-        {"Negozi", "NEGOZI", "STORES", "01_stores"},
-        {"Ristoranti", "RISTORANTI", "RESTAURANTS", "01_restaurants"},
-        {"Info", "INFORMAZIONI", "INFO", "01_info"},
-        {"Mappa", "MAPPA", "MAP", "01_map"},
-        {"Photogallery", "PHOTOGALLERY", "PHOTOGALLERY", "01_photogallery"},
-        {"Parcheggio", "PARCHEGGIO", "PARKING", "01_parking"},
-        {"Directions", "COME ARRIVARE", "DIRECTIONS", "01_directions"},
-        {"Contacts", "CONTATTI", "CONTACTS", "01_contacts"},
-        {"Magazine", "MAGAZINE", "MAGAZINE", "01_magazine"},
-        {"Newsletter", "NEWSLETTER", "NEWSLETTER", "01_newsletter"},
-        {"Gift", "IDEE REGALO", "GIFT IDEAS", "01_gift"},
-        {"Ticket", "", "", ""},
+        {MenuEntry::NEWS, QT_TRANSLATE_NOOP("MenuItems", "NEWS"), "01_news"},
+        {MenuEntry::STORES, QT_TRANSLATE_NOOP("MenuItems", "STORES"), "01_stores"},
+        {MenuEntry::RESTAURANTS, QT_TRANSLATE_NOOP("MenuItems", "RESTAURANTS"), "01_restaurants"},
+        {MenuEntry::INFO, QT_TRANSLATE_NOOP("MenuItems", "INFO"), "01_info"},
+        {MenuEntry::MAP, QT_TRANSLATE_NOOP("MenuItems", "MAP"), "01_map"},
+        {MenuEntry::PHOTOGALLERY, QT_TRANSLATE_NOOP("MenuItems", "PHOTOGALLERY"), "01_photogallery"},
+        {MenuEntry::PARKING, QT_TRANSLATE_NOOP("MenuItems", "PARKING"), "01_parking"},
+        {MenuEntry::DIRECTIONS, QT_TRANSLATE_NOOP("MenuItems", "DIRECTIONS"), "01_directions"},
+        {MenuEntry::CONTACTS, QT_TRANSLATE_NOOP("MenuItems", "CONTACTS"), "01_contacts"},
+        {MenuEntry::MAGAZINE, QT_TRANSLATE_NOOP("MenuItems", "MAGAZINE"), "01_magazine"},
+        {MenuEntry::NEWSLETTER, QT_TRANSLATE_NOOP("MenuItems", "NEWSLETTER"), "01_newsletter"},
+        {MenuEntry::GIFT, QT_TRANSLATE_NOOP("MenuItems", "GIFT IDEAS"), "01_gift"},
+        {MenuEntry::TICKET, "", ""},
     };
-    const bool italian = language == QLatin1String("ita");
     QList<Item> list;
-    for (const Row &r : rows)
-        list.append({QLatin1String(r.id), QString::fromUtf8(italian ? r.ita : r.eng), QLatin1String(r.texture)});
-    return list;
-}
-
-QVariantList MenuItems::model(const QString &language)
-{
-    QVariantList list;
-    for (const Item &i : items(language))
-        list.append(QVariantMap{{QStringLiteral("id"), i.id},
-                                {QStringLiteral("label"), i.label},
-                                {QStringLiteral("texture"), i.texture}});
+    for (const Row &r : rows) {
+        const QString label = *r.label ? QCoreApplication::translate("MenuItems", r.label) : QString();
+        list.append({r.id, label, QLatin1String(r.texture)});
+    }
     return list;
 }

@@ -1,20 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QVariantList>
 
-// The thirteen tiles of the main menu, in display order, labelled in a session language.
+// The thirteen tiles of the main menu, in display order, labelled in the session language.
 namespace MenuItems {
 
 struct Item
 {
-    QString id;
-    QString label;
+    QString id;      // the menu entry (MenuEntry)
+    QString label;   // empty for the blank tile
     QString texture; // the tile's icon, empty for the blank tile
 };
 
-[[nodiscard]] QList<Item> items(const QString &language);
-// The same as [{id, label, texture}] for the tile grid.
-[[nodiscard]] QVariantList model(const QString &language);
+[[nodiscard]] QList<Item> items();
 
 } // namespace MenuItems

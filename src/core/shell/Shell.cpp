@@ -5,12 +5,6 @@
 #include "content/ContentElement.h"
 #include "app/Paths.h"
 #include "app/Settings.h"
-#include "shell/MenuItems.h"
-
-QVariantList Shell::menuItems(const QString &language) const
-{
-    return MenuItems::model(language);
-}
 
 qreal Shell::logoHeight(qreal stageWidth, qreal ownHeight) const
 {

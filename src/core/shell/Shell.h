@@ -7,16 +7,13 @@
 #include <QUrl>
 #include <QVariantList>
 
-// The shell screens' rules as QML reads them: the menu's tiles, where the header and the language
-// screen put their pieces in each size class, the carousel's pages and how a picture fits its frame.
+// The shell screens' rules as QML reads them: where the header and the language screen put their
+// pieces in each size class, the carousel's pages and how a picture fits its frame.
 class Shell : public QObject, public Singleton<Shell>
 {
     Q_OBJECT
 public:
     using QObject::QObject;
-
-    // The thirteen menu items [{id, label, texture}] labelled in that language.
-    Q_INVOKABLE [[nodiscard]] QVariantList menuItems(const QString &language) const;
 
     Q_INVOKABLE [[nodiscard]] qreal logoHeight(qreal stageWidth, qreal ownHeight) const;
     Q_INVOKABLE [[nodiscard]] QRectF toggleRect(qreal stageWidth, qreal logoHeight) const;

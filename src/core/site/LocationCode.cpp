@@ -1,19 +1,21 @@
 #include "site/LocationCode.h"
 
+#include <QCoreApplication>
+
 namespace LocationCode {
 
 namespace {
 
 const char PREFIXES[FLOORS] = {'T', 'P', 'S'};
+const char *const NAMES[FLOORS] = {
+    QT_TRANSLATE_NOOP("LocationCode", "Ground Floor"),
+    QT_TRANSLATE_NOOP("LocationCode", "First Floor"),
+    QT_TRANSLATE_NOOP("LocationCode", "Second Floor"),
+};
 
 bool known(int floor)
 {
     return floor >= 0 && floor < FLOORS;
-}
-
-bool italian(const QString &language)
-{
-    return language == QLatin1String("ita");
 }
 
 } // namespace
@@ -39,33 +41,14 @@ QString prefix(int floor)
     return known(floor) ? QString(QLatin1Char(PREFIXES[floor])) : QString();
 }
 
-QString floorName(int floor, bool italian)
+QString floorName(int floor)
 {
-    switch (floor) {
-    case 0:
-        return italian ? QStringLiteral("Piano Terra") : QStringLiteral("Ground Floor");
-    case 1:
-        return italian ? QStringLiteral("Primo Piano") : QStringLiteral("First Floor");
-    case 2:
-        return italian ? QStringLiteral("Secondo Piano") : QStringLiteral("Second Floor");
-    default:
-        return QString();
-    }
+    return known(floor) ? QCoreApplication::translate("LocationCode", NAMES[floor]) : QString();
 }
 
-QString floorName(int floor, const QString &language)
+QString floorTitle(int floor)
 {
-    return floorName(floor, italian(language));
-}
-
-QString floorTitle(int floor, bool italian)
-{
-    return floorName(floor, italian).toUpper();
-}
-
-QString floorTitle(int floor, const QString &language)
-{
-    return floorTitle(floor, italian(language));
+    return floorName(floor).toUpper();
 }
 
 } // namespace LocationCode

@@ -20,12 +20,10 @@ inline constexpr int FLOORS = 3;
 // The prefix letter of a floor ("T", "P", "S"); "" for a floor that is not one of the three.
 [[nodiscard]] QString prefix(int floor);
 
-// The floor's name in mixed case ("Piano Terra" / "Ground Floor"); "" for an unknown floor.
-[[nodiscard]] QString floorName(int floor, bool italian);
-// The same in a session language: Italian for "ita", English otherwise.
-[[nodiscard]] QString floorName(int floor, const QString &language);
-// The floor's name as screen titles show it, in capitals: "PIANO TERRA" / "GROUND FLOOR".
-[[nodiscard]] QString floorTitle(int floor, bool italian);
-[[nodiscard]] QString floorTitle(int floor, const QString &language);
+// The floor's name in mixed case, in the session language ("Ground Floor" / "Piano Terra"); "" for
+// an unknown floor.
+[[nodiscard]] QString floorName(int floor);
+// The floor's name as screen titles show it, in capitals: "GROUND FLOOR" / "PIANO TERRA".
+[[nodiscard]] QString floorTitle(int floor);
 
 } // namespace LocationCode

@@ -112,44 +112,74 @@ QString MapManager::nearestEscalatorKey(const QPoint &tile) const
 
 MapManager::GridLoad MapManager::readGrid(const QString &path, qint32 rows)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {nullptr, QStringLiteral("cannot open %1: %2").arg(path, file.errorString())};
+    // One byte past the cap is enough to know the file is too large.
+    return parseGrid(file.read(MAX_GRID_BYTES + 1), rows, path);
+}
+
+MapManager::GridLoad MapManager::parseGrid(const QByteArray &bytes, qint32 rows, const QString &path)
+{
     GridLoad out;
     if (rows <= 0) {
         out.error = QStringLiteral("%1: no grid of %2 rows").arg(path).arg(rows);
         return out;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+    if (bytes.size() > MAX_GRID_BYTES) {
+        out.error = QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(MAX_GRID_BYTES);
         return out;
     }
     auto map = std::make_unique<AStarMap>(GRID_COLUMNS, rows);
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(bytes);
     if (!xml.readNextStartElement()) {
         out.error = QStringLiteral("%1 is not a grid file: %2").arg(path, xml.hasError() ? xml.errorString()
                                                                                           : QStringLiteral("empty"));
         return out;
     }
+    // One flat pass over the root's children: a column's text is gathered token by token (an element
+    // inside a column is an error), anything else under the root is skipped, so no input, however
+    // deeply nested, makes the reader recurse.
     qint32 column = 0;
-    while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("column")) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (column < GRID_COLUMNS) {
-            qint32 row = 0;
-            for (const QStringView value : QStringView(text).split(QLatin1Char(','))) {
-                if (row >= rows)
-                    break;
-                map->getCellAt(QPoint(column, row))->walkable = value == QLatin1String("1");
-                ++row;
+    int depth = 1; // the root is open
+    bool inColumn = false;
+    QString text;
+    while (!xml.atEnd() && !xml.hasError()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (inColumn) {
+                xml.raiseError(QStringLiteral("an element inside a column"));
+                break;
             }
+            if (++depth == 2 && xml.name() == QLatin1String("column")) {
+                inColumn = true;
+                text.clear();
+            }
+            break;
+        case QXmlStreamReader::Characters:
+            if (inColumn)
+                text += xml.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            if (inColumn) {
+                inColumn = false;
+                if (column < GRID_COLUMNS) {
+                    qint32 row = 0;
+                    for (const QStringView value : QStringView(text).split(QLatin1Char(','))) {
+                        if (row >= rows)
+                            break;
+                        map->getCellAt(QPoint(column, row))->walkable = value == QLatin1String("1");
+                        ++row;
+                    }
+                }
+                ++column;
+            }
+            break;
+        default:
+            break;
         }
-        ++column;
     }
-    // Read to the end so that a truncated or malformed tail is seen, not half a grid taken as whole.
-    while (!xml.atEnd())
-        xml.readNext();
     if (xml.hasError()) {
         out.error = QStringLiteral("%1 is not well-formed (line %2, column %3): %4")
                         .arg(path)
@@ -190,19 +220,19 @@ int MapManager::floorOf(const QString &code) const
     return LocationCode::floorOf(code);
 }
 
-QString MapManager::floorName(int number, const QString &language) const
+QString MapManager::floorName(int number) const
 {
-    return LocationCode::floorName(number, language);
+    return LocationCode::floorName(number);
 }
 
-QString MapManager::floorTitle(int number, const QString &language) const
+QString MapManager::floorTitle(int number) const
 {
-    return LocationCode::floorTitle(number, language);
+    return LocationCode::floorTitle(number);
 }
 
-QString MapManager::floorLabel(const QString &code, const QString &language) const
+QString MapManager::floorLabel(const QString &code) const
 {
-    return LocationCode::floorName(LocationCode::floorOf(code), language);
+    return LocationCode::floorName(LocationCode::floorOf(code));
 }
 
 QUrl MapManager::planUrl(int number) const

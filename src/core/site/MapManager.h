@@ -36,6 +36,8 @@ public:
     static constexpr int CELL_SIZE = 8;
     static constexpr int PLAN_WIDTH = 1000;
     static constexpr int GRID_COLUMNS = PLAN_WIDTH / CELL_SIZE;
+    // Far above a full grid of the largest plan (125 columns of a few hundred values).
+    static constexpr qint64 MAX_GRID_BYTES = 1024 * 1024;
     // Origins in rows above this take escalator "B", the others "A".
     static constexpr int ESCALATOR_ROW_THRESHOLD = 66;
 
@@ -71,8 +73,11 @@ public:
     // Reads a grid file into a new grid of GRID_COLUMNS x rows. The n-th <column> element of the root
     // is column n; its text, split at commas, gives rows 0, 1, ...: exactly "1" is walkable, any other
     // value (including "0", "" and " 1") blocked. Cells the file does not cover stay walkable; columns
-    // and values beyond the grid are ignored. A missing or malformed file is a failure, never a grid.
+    // and values beyond the grid are ignored. A missing or malformed file, an element inside a
+    // column, or a file over MAX_GRID_BYTES is a failure, never a grid.
     [[nodiscard]] static GridLoad readGrid(const QString &path, qint32 rows);
+    // The same for the bytes of a grid file; path names it in the error.
+    [[nodiscard]] static GridLoad parseGrid(const QByteArray &bytes, qint32 rows, const QString &path);
     // The packaged grid of a floor, sized by its packaged plan (plan height / 8 rows).
     [[nodiscard]] static GridLoad loadFloorGrid(int floor);
     // Rows of a floor's grid: its plan's height / 8, rounded down; -1 when the plan cannot be read.
@@ -81,15 +86,15 @@ public:
     [[nodiscard]] int cellSize() const { return CELL_SIZE; }
     [[nodiscard]] int planWidth() const { return PLAN_WIDTH; }
 
-    // For the map screens (QML). Floors are numbers 0..2; language is the session language code.
+    // For the map screens (QML). Floors are numbers 0..2; names are in the session language.
     // Floor number of a code's prefix, -1 when its first letter names no floor.
     Q_INVOKABLE int floorOf(const QString &code) const;
-    // "Piano Terra" / "Ground Floor" ...; empty for an unknown floor.
-    Q_INVOKABLE QString floorName(int floor, const QString &language) const;
-    // The same in capitals, as screen titles show it: "PIANO TERRA" / "GROUND FLOOR" ...
-    Q_INVOKABLE QString floorTitle(int floor, const QString &language) const;
+    // "Ground Floor" / "Piano Terra" ...; empty for an unknown floor.
+    Q_INVOKABLE QString floorName(int floor) const;
+    // The same in capitals, as screen titles show it: "GROUND FLOOR" / "PIANO TERRA" ...
+    Q_INVOKABLE QString floorTitle(int floor) const;
     // The floor name of a code's floor; empty when its first letter names no floor (such as X5).
-    Q_INVOKABLE QString floorLabel(const QString &code, const QString &language) const;
+    Q_INVOKABLE QString floorLabel(const QString &code) const;
     // file: URL of a floor's packaged plan image; empty for an unknown floor.
     Q_INVOKABLE QUrl planUrl(int floor) const;
     Q_INVOKABLE bool hasPlaceholder(const QString &code) const { return m_placeholders.contains(code); }

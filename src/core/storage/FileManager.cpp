@@ -1,11 +1,10 @@
 #include "storage/FileManager.h"
 
 #include "app/Settings.h"
+#include "storage/AtomicFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcFiles, "vendolo.files", QtWarningMsg)
 
@@ -28,18 +27,10 @@ QString FileManager::declaredAsUtf8(const QString &text)
 bool FileManager::saveXML(const QString &relativePath, const QString &text)
 {
     const QString path = Settings::storagePath(relativePath);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qCWarning(lcFiles) << "cannot create the folder of" << path;
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcFiles) << "cannot write" << path << file.errorString();
-        return false;
-    }
-    const QByteArray bytes = declaredAsUtf8(text).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcFiles) << "cannot write" << path << file.errorString();
+    AtomicFile::removeStaleTemporaries(path);
+    QString error;
+    if (!AtomicFile::write(path, declaredAsUtf8(text).toUtf8(), &error)) {
+        qCWarning(lcFiles) << "cannot write" << path << error;
         return false;
     }
     return true;

@@ -2,13 +2,13 @@
 
 #include "app/Paths.h"
 #include "app/Settings.h"
+#include "storage/AtomicFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcStore, "vendolo.store", QtInfoMsg)
 
@@ -23,28 +23,54 @@ QString KeyValueStore::filePath() const
     return Settings::storagePath(Paths::STORES_DIR + QLatin1Char('/') + m_name + QStringLiteral(".json"));
 }
 
-void KeyValueStore::load()
+bool KeyValueStore::load()
 {
-    QFile file(filePath());
-    if (!file.exists())
-        return;
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    const QString path = filePath();
+    if (AtomicFile::removeStaleTemporaries(path) > 0)
+        qCInfo(lcStore) << "store" << m_name << "removed temporary files of an unfinished write";
+    QFile file(path);
+    if (!file.exists()) {
+        m_loaded = true;
+        return true;
+    }
+    // A file that cannot be opened (permissions, a passing I/O error, a folder in its place) is not
+    // known to be damaged: it is left where it is, and no write replaces it until it can be read.
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcStore) << "store" << m_name << "cannot be opened:" << file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
+    if (readFailed) {
+        qCWarning(lcStore) << "store" << m_name << "cannot be read:" << file.errorString();
+        return false;
+    }
+    const std::optional<QJsonObject> stored = decode(bytes);
+    m_loaded = true;
+    if (stored) {
+        m_data = *stored;
+        return true;
+    }
+    // Read but not understood: keep the bytes for a person to look at and start empty.
+    const QString aside = path + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
+    if (QFile::rename(path, aside)) {
+        qCWarning(lcStore) << "store" << m_name << "could not be read; moved to" << aside;
+    } else {
+        qCWarning(lcStore) << "store" << m_name << "could not be read nor moved aside";
+        m_loaded = false;
+    }
+    return m_loaded;
+}
+
+std::optional<QJsonObject> KeyValueStore::decode(const QByteArray &bytes)
+{
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error == QJsonParseError::NoError && doc.isObject()) {
-        m_data = doc.object();
-        return;
-    }
-    // Unreadable: keep the bytes for a person to look at and start empty.
-    const QString aside = filePath() + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
-    if (QFile::rename(filePath(), aside))
-        qCWarning(lcStore) << "store" << m_name << "could not be read; moved to" << aside;
-    else
-        qCWarning(lcStore) << "store" << m_name << "could not be read nor moved aside";
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
 }
 
 QJsonValue KeyValueStore::value(const QString &key) const
@@ -59,31 +85,30 @@ bool KeyValueStore::contains(const QString &key) const
 
 bool KeyValueStore::setValue(const QString &key, const QJsonValue &value)
 {
-    m_data.insert(key, value);
-    return save();
+    QJsonObject next = m_data;
+    next.insert(key, value);
+    return save(next);
 }
 
 bool KeyValueStore::remove(const QString &key)
 {
-    m_data.remove(key);
-    return save();
+    QJsonObject next = m_data;
+    next.remove(key);
+    return save(next);
 }
 
-bool KeyValueStore::save()
+bool KeyValueStore::save(const QJsonObject &next)
 {
-    // A file still there that we could not read at load time was moved aside, so this never
-    // replaces data we did not understand.
-    QDir().mkpath(QFileInfo(filePath()).absolutePath());
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcStore) << "cannot write store" << m_name << file.errorString();
+    // Never replace a file whose content we have not read: try it once more first.
+    if (!m_loaded && !load()) {
+        qCWarning(lcStore) << "cannot write store" << m_name << "over a file that cannot be read";
         return false;
     }
-    file.write(QJsonDocument(m_data).toJson(QJsonDocument::Indented));
-    // QSaveFile flushes to disk before it renames over the old file.
-    if (!file.commit()) {
-        qCWarning(lcStore) << "cannot commit store" << m_name << file.errorString();
+    QString error;
+    if (!AtomicFile::write(filePath(), QJsonDocument(next).toJson(QJsonDocument::Indented), &error)) {
+        qCWarning(lcStore) << "cannot write store" << m_name << error;
         return false;
     }
+    m_data = next;
     return true;
 }

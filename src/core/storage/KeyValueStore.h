@@ -5,12 +5,16 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <optional>
+
 Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
 // A named persistent store of JSON values: one file per store under "stores/" in the storage
 // directory. Every write replaces the file atomically and is on disk when the call returns, so a
-// kill at any moment leaves the previous or the new content. A file that cannot be read is treated
-// as an empty store and moved aside (never overwritten), so nothing once stored is destroyed.
+// kill at any moment leaves the previous or the new content; a write that fails (a full disk) keeps
+// the previous content, on disk and here. A file that opens but does not parse is treated as an
+// empty store and moved aside (never overwritten); a file that cannot be opened is left alone and
+// is not written over. Temporary files of a write that was killed are removed when a store opens.
 class KeyValueStore
 {
 public:
@@ -18,16 +22,21 @@ public:
 
     [[nodiscard]] QJsonValue value(const QString &key) const;
     [[nodiscard]] bool contains(const QString &key) const;
-    // Writes one key; a null value keeps the key with null. Returns false when the write failed.
+    // Writes one key; a null value keeps the key with null. Returns false when the write failed,
+    // and the store then holds what it held before.
     bool setValue(const QString &key, const QJsonValue &value);
     bool remove(const QString &key);
 
     [[nodiscard]] QString filePath() const;
 
+    // The keys and values of a store file's bytes, or nothing when they are not a store.
+    [[nodiscard]] static std::optional<QJsonObject> decode(const QByteArray &bytes);
+
 private:
-    void load();
-    bool save();
+    bool load();
+    bool save(const QJsonObject &next);
 
     QString m_name;
     QJsonObject m_data;
+    bool m_loaded = false; // the file was read (or there was none): writes may replace it
 };

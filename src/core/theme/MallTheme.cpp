@@ -336,6 +336,9 @@ void MallTheme::registerStyles()
     addAll(parts({"PathShopsCategories", "PathShops", "AllCategories", "AllShops"}),
            [&](Entry e) { e.text(parts({"actionTxt", "titleTxt"}), FCB, 32); });
     add(QStringLiteral("Alert")).text({QStringLiteral("messageTxt")}, FCB, 28, 0, centre);
+    // A screen's word when its content could not be had, and the button that asks again.
+    add(QStringLiteral("FeedStatus")).text({QStringLiteral("messageTxt")}, FCB, 36, 0, centre);
+    add(QStringLiteral("RetryButton")).stock(ClassStyle::STOCK_BUTTON).text(label, FCB, 32);
     add(QStringLiteral("GeoMapButton")).skin(QStringLiteral("geomap"));
     add(QStringLiteral("ButtonCambia")).skin(QStringLiteral("cambia"));
     add(QStringLiteral("ButtonChange")).skin(QStringLiteral("change"));

@@ -33,6 +33,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: view.marker.label
+            textFormat: Text.PlainText
             color: "#ffffff"
             // The embedded face at 14 pixels, whatever the density.
             font: MallTheme.fontAt("FuturaCondensedBold", 14, 1)

@@ -37,7 +37,7 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         textStyle: row.themeStyle.text("label")
-        text: row.label
+        text: row.richText ? ServerHtml.styled(row.label) : row.label
         textFormat: row.richText ? Text.StyledText : Text.PlainText
         wrapMode: Text.Wrap
         color: "#2b2b2b"

@@ -10,7 +10,7 @@ Item {
     required property var modelData
     readonly property string imageAddress: modelData.text("image")
     // Empty when the item has no picture or none can be shown now.
-    readonly property url pictureSource: imageAddress === "" ? "" : ImageRule.newsSource(imageAddress)
+    readonly property string pictureSource: imageAddress === "" ? "" : ImageRule.newsSource(imageAddress)
 
     signal chosen(var item)
 
@@ -50,10 +50,11 @@ Item {
             objectName: "homeTitle"
             anchors.centerIn: parent
             width: parent.width - 40
-            visible: String(page.pictureSource) === "" || picture.status === Image.Error
+            visible: page.pictureSource === "" || picture.status === Image.Error
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.modelData.text("title")
+            textFormat: Text.PlainText
             color: "#3b3431"
             font.family: MallTheme.fontFamily("FuturaCondensedBold")
             font.bold: true
@@ -74,7 +75,7 @@ Item {
     Spinner {
         id: spinner
         objectName: "spinner"
-        visible: String(page.pictureSource) !== ""
+        visible: page.pictureSource !== ""
         // The page is centred across the stage, and its centre lies half the header's height
         // below the stage's.
         anchors.centerIn: parent

@@ -5,14 +5,17 @@ import Vendolo
 Item {
     id: cell
 
-    required property var modelData
+    // The tile's menu entry, label and icon (the menu's item model).
+    required property string entry
+    required property string label
+    required property string texture
     property real tileWidth: width
     property real tileHeight: height
     property real iconWidth: width / 2
 
     signal chosen()
 
-    objectName: "tile_" + modelData.id
+    objectName: "tile_" + entry
 
     Rectangle {
         id: tile
@@ -28,8 +31,8 @@ Item {
             TextureImage {
                 id: icon
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: cell.modelData.texture !== ""
-                texture: cell.modelData.texture
+                visible: cell.texture !== ""
+                texture: cell.texture
                 // A quarter of the stage width, or less where the tile is shallow.
                 readonly property real side: Math.min(cell.iconWidth, tile.height * 0.6)
                 width: side
@@ -42,7 +45,7 @@ Item {
                 width: tile.width - 8
                 textStyle: MallTheme.style("MenuRenderer", Stage.scale).text("label")
                 horizontalAlignment: Text.AlignHCenter
-                text: cell.modelData.label
+                text: cell.label
                 color: "#3b3431"
                 // The theme's size, shrunk only where a long label would not fit its tile.
                 fontSizeMode: Text.HorizontalFit

@@ -7,6 +7,7 @@
 #include "content/DataManager.h"
 #include "storage/FileManager.h"
 #include "content/ImageRule.h"
+#include "content/ServerHtml.h"
 #include "platform/LinkOpener.h"
 
 #include <QJSEngine>
@@ -30,6 +31,17 @@ struct ImageRuleForeign
     QML_SINGLETON
 public:
     static ImageRule *create(QQmlEngine *, QJSEngine *) { return cppOwned(ImageRule::instance()); }
+};
+
+// Server markup made safe to draw.
+struct ServerHtmlForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ServerHtml)
+    QML_NAMED_ELEMENT(ServerHtml)
+    QML_SINGLETON
+public:
+    static ServerHtml *create(QQmlEngine *, QJSEngine *) { return cppOwned(ServerHtml::instance()); }
 };
 
 // The app's one way out to a web page, a call or a mail.

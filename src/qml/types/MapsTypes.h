@@ -6,6 +6,7 @@
 #include "MapImageProvider.h"
 #include "plan/FloorPlanController.h"
 #include "plan/MapMarker.h"
+#include "plan/PlanTargetModel.h"
 #include "routing/PathFinderController.h"
 
 #include <QJSEngine>
@@ -23,6 +24,14 @@ struct FloorPlanControllerForeign
     Q_GADGET
     QML_FOREIGN(FloorPlanController)
     QML_NAMED_ELEMENT(FloorPlanController)
+};
+
+struct PlanTargetModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlanTargetModel)
+    QML_NAMED_ELEMENT(PlanTargetModel)
+    QML_UNCREATABLE("A floor plan controller's targets")
 };
 
 struct MapMarkerForeign

@@ -3,7 +3,15 @@
 // QML registration of the shell screens' rules.
 
 #include "QmlTypes.h"
+#include "shell/MenuItemsModel.h"
 #include "shell/Shell.h"
+
+struct MenuItemsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(MenuItemsModel)
+    QML_NAMED_ELEMENT(MenuItemsModel)
+};
 
 struct ShellForeign
 {

@@ -4,8 +4,6 @@ import Vendolo
 DirectoryPickerScreen {
     styleClass: "AllCategories"
     listsCategories: true
-    titleIta: "CERCA UN NEGOZIO SULLA MAPPA"
-    titleEng: "SEARCH FOR A STORE ON MAP"
-    promptIta: "Seleziona una categoria"
-    promptEng: "Select a category"
+    titleText: qsTr("SEARCH FOR A STORE ON MAP")
+    promptText: qsTr("Select a category")
 }

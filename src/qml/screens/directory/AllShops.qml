@@ -4,8 +4,6 @@ import Vendolo
 DirectoryPickerScreen {
     styleClass: "AllShops"
     listsCategories: false
-    titleIta: "CERCA UN NEGOZIO SULLA MAPPA"
-    titleEng: "SEARCH FOR A STORE ON MAP"
-    promptIta: "Seleziona un negozio"
-    promptEng: "Select a store"
+    titleText: qsTr("SEARCH FOR A STORE ON MAP")
+    promptText: qsTr("Select a store")
 }

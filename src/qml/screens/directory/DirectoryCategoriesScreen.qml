@@ -9,10 +9,9 @@ ScreenBase {
 
     // "shops" or "restaurants".
     required property string feedKind
-    required property string titleIta
-    required property string titleEng
-    required property string searchIta
-    required property string searchEng
+    // The title and the search button's label, in the session language.
+    required property string titleText
+    required property string searchText
     required property string icon
     // How the category names are labelled.
     property bool replaceReference: false
@@ -20,25 +19,25 @@ ScreenBase {
 
     // The language the categories were last asked for in; empty until the first showing.
     property string currentLanguage: ""
-    readonly property bool loading: spinner.running
+    readonly property bool loading: feed.busy
     readonly property alias list: list
 
     function setTexts() {
-        header.title = Directory.choose(currentLanguage, titleIta, titleEng).toUpperCase();
-        searchButton.text = Directory.choose(currentLanguage, searchIta, searchEng);
+        header.title = titleText.toUpperCase();
+        searchButton.text = searchText;
     }
 
     function load() {
         currentLanguage = SessionManager.language;
         rows.records = [];
         setTexts();
-        spinner.running = true;
         feed.request();
     }
 
     onShowing: {
         list.clearSelection();
-        if (currentLanguage !== SessionManager.language)
+        // A new language, or content that could not be had last time: asked for again.
+        if (currentLanguage !== SessionManager.language || feed.unavailable)
             load();
         list.scrollTo(0);
     }
@@ -46,10 +45,7 @@ ScreenBase {
     DirectoryFeed {
         id: feed
         kind: screen.feedKind
-        onLoaded: {
-            spinner.running = false;
-            rows.records = feed.records;
-        }
+        onLoaded: rows.records = feed.records
     }
 
     DirectoryListModel {
@@ -95,12 +91,13 @@ ScreenBase {
         onChosen: (record) => screen.raise("categorySelected", record)
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: running
-        running: false
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: list.y
+        busy: feed.busy
+        unavailable: feed.unavailable
+        onRetryRequested: screen.load()
     }
 }

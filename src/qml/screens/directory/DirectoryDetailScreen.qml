@@ -19,7 +19,7 @@ ScreenBase {
     readonly property classStyle themeStyle: MallTheme.style(styleClass, Stage.scale)
 
     function update(item: var) {
-        detail.show(item, SessionManager.language, SessionManager.hasConnection);
+        detail.show(item, SessionManager.hasConnection);
         flick.contentY = 0;
     }
 
@@ -84,7 +84,7 @@ ScreenBase {
                 y: screen.buttonAtTop ? 0 : (parent.height - height) / 2
                 width: Stage.width * 0.45
                 height: Stage.small ? 60 : 80
-                text: Directory.choose(SessionManager.language, "MOSTRA SULLA MAPPA", "SHOW ON MAP")
+                text: qsTr("SHOW ON MAP")
                 label.width: width - 12
                 label.wrapMode: Text.Wrap
                 label.fontSizeMode: Text.Fit

@@ -13,19 +13,23 @@ ScreenBase {
     required property bool listsCategories
     // The theme class whose text styles the title and the prompt take.
     required property string styleClass
-    required property string titleIta
-    required property string titleEng
-    required property string promptIta
-    required property string promptEng
+    // The title and the prompt, in the session language.
+    required property string titleText
+    required property string promptText
 
     property string currentLanguage: ""
-    readonly property bool loading: spinner.running
+    readonly property bool loading: feed.busy
     readonly property alias list: list
     readonly property classStyle themeStyle: MallTheme.style(styleClass, Stage.scale)
 
     function setTexts() {
-        title.text = Directory.choose(currentLanguage, titleIta, titleEng);
-        prompt.text = Directory.choose(currentLanguage, promptIta, promptEng);
+        title.text = titleText;
+        prompt.text = promptText;
+    }
+
+    function load() {
+        rows.records = [];
+        feed.request();
     }
 
     function update(item: var) {
@@ -35,15 +39,14 @@ ScreenBase {
 
     onShowing: {
         list.clearSelection();
-        if (currentLanguage === SessionManager.language)
-            return;
-        currentLanguage = SessionManager.language;
-        setTexts();
-        if (listsCategories) {
-            rows.records = [];
-            spinner.running = true;
-            feed.request();
+        const newLanguage = currentLanguage !== SessionManager.language;
+        if (newLanguage) {
+            currentLanguage = SessionManager.language;
+            setTexts();
         }
+        // A new language, or content that could not be had last time: asked for again.
+        if (listsCategories && (newLanguage || feed.unavailable))
+            load();
     }
 
     DirectoryFeed {
@@ -52,7 +55,6 @@ ScreenBase {
         onLoaded: {
             if (!screen.listsCategories)
                 return;
-            spinner.running = false;
             rows.records = feed.records;
         }
     }
@@ -123,12 +125,13 @@ ScreenBase {
                                            record)
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: running
-        running: false
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: list.y
+        busy: feed.busy
+        unavailable: feed.unavailable
+        onRetryRequested: screen.load()
     }
 }

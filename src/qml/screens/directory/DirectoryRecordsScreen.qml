@@ -10,8 +10,8 @@ ScreenBase {
     required property string recordTag
     // Raised with the chosen record.
     required property string selectedEvent
-    required property string titleIta
-    required property string titleEng
+    // The title, in the session language.
+    required property string titleText
     required property string icon
     property bool richText: false
     // Whether the list keeps its place when shown again (it then goes back to the top only when
@@ -21,7 +21,7 @@ ScreenBase {
     readonly property alias list: list
 
     function update(item: var) {
-        header.title = Directory.choose(SessionManager.language, titleIta, titleEng).toUpperCase();
+        header.title = titleText.toUpperCase();
         header.subTitle = Directory.categoryTitle(item);
         rows.records = Directory.recordsOf(item, recordTag);
         settle.restart();

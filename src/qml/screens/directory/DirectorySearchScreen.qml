@@ -11,20 +11,19 @@ ScreenBase {
     // "searchShops" or "searchRestaurants".
     required property string feedKind
     required property string selectedEvent
-    required property string titleIta
-    required property string titleEng
+    // The title, in the session language.
+    required property string titleText
     required property string icon
 
     property string currentLanguage: ""
-    readonly property bool loading: spinner.running
+    readonly property bool loading: feed.busy
     readonly property alias list: list
     readonly property alias field: field
 
     function load() {
         currentLanguage = SessionManager.language;
-        spinner.running = true;
         rows.records = [];
-        header.title = Directory.choose(currentLanguage, titleIta, titleEng).toUpperCase();
+        header.title = titleText.toUpperCase();
         feed.request();
     }
 
@@ -32,7 +31,8 @@ ScreenBase {
         list.clearSelection();
         field.text = "";
         field.forceActiveFocus();
-        if (currentLanguage !== SessionManager.language)
+        // A new language, or content that could not be had last time: asked for again.
+        if (currentLanguage !== SessionManager.language || feed.unavailable)
             load();
         list.scrollTo(0);
     }
@@ -40,11 +40,8 @@ ScreenBase {
     DirectoryFeed {
         id: feed
         kind: screen.feedKind
-        onLoaded: {
-            spinner.running = false;
-            // The whole directory, whatever the field holds; the next change of text filters it.
-            rows.records = feed.records;
-        }
+        // The whole directory, whatever the field holds; the next change of text filters it.
+        onLoaded: rows.records = feed.records
     }
 
     DirectoryListModel {
@@ -93,12 +90,13 @@ ScreenBase {
         onChosen: (record) => screen.raise(screen.selectedEvent, record)
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: running
-        running: false
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: list.y
+        busy: feed.busy
+        unavailable: feed.unavailable
+        onRetryRequested: screen.load()
     }
 }

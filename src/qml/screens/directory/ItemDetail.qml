@@ -1,3 +1,4 @@
+import QtQuick
 import Vendolo
 
 // The unit touched on a floor plan: the store or restaurant found at its code, or "Next Opening"
@@ -21,7 +22,7 @@ DirectoryDetailScreen {
     }
 
     function update(item: var) {
-        detail.showFound(item, touchedCode, SessionManager.language, SessionManager.hasConnection);
+        detail.showFound(item, touchedCode, SessionManager.hasConnection);
         flick.contentY = 0;
     }
 
@@ -29,5 +30,21 @@ DirectoryDetailScreen {
         id: feed
         kind: "all"
         onShopFound: (record) => screen.update(record)
+    }
+
+    // While the directory is on its way, or could not be had, no other unit's record shows.
+    Binding {
+        target: screen.flick
+        property: "visible"
+        value: !feed.busy && !feed.unavailable
+    }
+
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        busy: feed.busy
+        unavailable: feed.unavailable
+        onRetryRequested: feed.findShop(screen.touchedCode)
     }
 }

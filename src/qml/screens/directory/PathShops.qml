@@ -4,8 +4,6 @@ import Vendolo
 DirectoryPickerScreen {
     styleClass: "PathShops"
     listsCategories: false
-    titleIta: "PERCORSO DA UN ALTRO NEGOZIO"
-    titleEng: "DIRECTIONS FROM ANOTHER STORE"
-    promptIta: "Da dove parti?"
-    promptEng: "Where do you start from?"
+    titleText: qsTr("DIRECTIONS FROM ANOTHER STORE")
+    promptText: qsTr("Where do you start from?")
 }

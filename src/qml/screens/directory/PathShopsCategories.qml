@@ -4,8 +4,6 @@ import Vendolo
 DirectoryPickerScreen {
     styleClass: "PathShopsCategories"
     listsCategories: true
-    titleIta: "PERCORSO DA UN ALTRO NEGOZIO"
-    titleEng: "DIRECTIONS FROM ANOTHER STORE"
-    promptIta: "Da dove parti?"
-    promptEng: "Where do you start from?"
+    titleText: qsTr("DIRECTIONS FROM ANOTHER STORE")
+    promptText: qsTr("Where do you start from?")
 }

@@ -4,8 +4,7 @@ import Vendolo
 DirectoryRecordsScreen {
     recordTag: "restaurant"
     selectedEvent: "restaurantSelected"
-    titleIta: "Ristoranti"
-    titleEng: "Restaurants"
+    titleText: qsTr("Restaurants")
     icon: "restaurants_small"
     richText: false
     keepsScrollPosition: false

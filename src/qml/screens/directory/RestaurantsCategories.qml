@@ -3,10 +3,8 @@ import Vendolo
 // The restaurant categories, under the restaurant search button.
 DirectoryCategoriesScreen {
     feedKind: "restaurants"
-    titleIta: "Ristoranti"
-    titleEng: "Restaurants"
-    searchIta: "Cerca un ristorante"
-    searchEng: "Search for a restaurant"
+    titleText: qsTr("Restaurants")
+    searchText: qsTr("Search for a restaurant")
     icon: "restaurants_small"
     replaceReference: true
     richText: false

@@ -4,7 +4,6 @@ import Vendolo
 DirectorySearchScreen {
     feedKind: "searchRestaurants"
     selectedEvent: "restaurantSelected"
-    titleIta: "Ristoranti"
-    titleEng: "Restaurants"
+    titleText: qsTr("Restaurants")
     icon: "restaurants_small"
 }

@@ -4,7 +4,6 @@ import Vendolo
 DirectorySearchScreen {
     feedKind: "searchShops"
     selectedEvent: "shopSelected"
-    titleIta: "Negozi"
-    titleEng: "Stores"
+    titleText: qsTr("Stores")
     icon: "stores_small"
 }

@@ -4,8 +4,7 @@ import Vendolo
 DirectoryRecordsScreen {
     recordTag: "shop"
     selectedEvent: "shopSelected"
-    titleIta: "Negozi"
-    titleEng: "Stores"
+    titleText: qsTr("Stores")
     icon: "stores_small"
     richText: true
     keepsScrollPosition: true

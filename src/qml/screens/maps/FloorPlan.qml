@@ -65,17 +65,21 @@ ScreenBase {
             model: rules.targets
             delegate: Item {
                 id: target
-                required property var modelData
-                objectName: "target_" + modelData.code
-                x: modelData.x
-                y: modelData.y
-                width: modelData.size
-                height: modelData.size
+                required property string code
+                required property real squareX
+                required property real squareY
+                required property real squareSide
+                required property string skin
+                objectName: "target_" + code
+                x: squareX
+                y: squareY
+                width: squareSide
+                height: squareSide
                 opacity: 0
 
                 Image {
                     anchors.fill: parent
-                    source: MapImages.url(target.modelData.skin)
+                    source: MapImages.url(target.skin)
                 }
             }
         }

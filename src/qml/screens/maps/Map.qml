@@ -14,9 +14,9 @@ ScreenBase {
         if (currentLanguage === SessionManager.language)
             return;
         currentLanguage = SessionManager.language;
-        header.title = Directory.choose(currentLanguage, "Mappa del centro", "Centre Map").toUpperCase();
-        rows.records = Directory.floorRows(currentLanguage);
-        searchButton.text = Directory.choose(currentLanguage, "CERCA UN NEGOZIO", "SEARCH FOR A SHOP");
+        header.title = qsTr("Centre Map").toUpperCase();
+        rows.records = Directory.floorRows();
+        searchButton.text = qsTr("SEARCH FOR A SHOP");
     }
 
     DirectoryListModel {

@@ -3,21 +3,29 @@ import QtQuick
 import Vendolo
 
 // The landing screen: a carousel of the highlighted news pictures, each opening its news item.
-// It always opens on its first page.
+// It always opens on its first page. The pages are those of the first news load, until the
+// server's own news come (when the session first reports online after a start from a local copy);
+// later loads leave them alone.
 ScreenBase {
     id: home
 
     // The page shown when the screen is shown; nothing changes it.
     readonly property int currentIndex: 0
     property bool requested: false
-    // The pages are those of the first news load; later loads leave them alone.
     property bool loaded: false
+    // Whether the pages are the server's news: nothing newer can come.
+    property bool fresh: false
+
+    function load() {
+        requested = true;
+        status.unavailable = false;
+        status.busy = true;
+        DataManager.getNews();
+    }
 
     onShowing: {
-        if (!requested) {
-            requested = true;
-            DataManager.getNews();
-        }
+        if (!requested || status.unavailable)
+            load();
         carousel.positionViewAtIndex(currentIndex, ListView.Beginning);
         carousel.currentIndex = currentIndex;
     }
@@ -25,12 +33,23 @@ ScreenBase {
 
     Connections {
         target: DataManager
-        enabled: home.requested && !home.loaded
+        enabled: home.requested && !home.fresh
         function onNewsLoaded() {
+            const fromServer = DataManager.fromServer("news");
+            if (home.loaded && !fromServer)
+                return;
             home.loaded = true;
-            spinner.visible = false;
+            home.fresh = fromServer;
+            status.busy = false;
+            status.unavailable = false;
             carousel.model = Shell.slideshowItems(DataManager.news);
             carousel.positionViewAtIndex(home.currentIndex, ListView.Beginning);
+        }
+        function onUnavailable(feed: string) {
+            if (feed === "news" && status.busy) {
+                status.busy = false;
+                status.unavailable = true;
+            }
         }
     }
 
@@ -59,10 +78,10 @@ ScreenBase {
         }
     }
 
-    Spinner {
-        id: spinner
-        // The screen lies below the header: the stage's centre is half the header's height higher.
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -50 - Stage.headerHeight / 2
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        onRetryRequested: home.load()
     }
 }

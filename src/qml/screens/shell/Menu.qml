@@ -6,18 +6,23 @@ import Vendolo
 ScreenBase {
     id: menu
 
-    // Rebuilds the items in the session language (after the header's toggle).
+    // The tiles relabel themselves when the language changes; a reset (after the header's toggle)
+    // reads the labels again all the same.
     function reset() {
-        grid.model = Shell.menuItems(SessionManager.language);
+        items.relabel();
     }
 
     function choose(index: int) {
         grid.currentIndex = index;
-        raise("listSelected", grid.model[index]);
+        raise("listSelected", items.get(index));
         grid.currentIndex = -1;
     }
 
     onShowing: grid.currentIndex = -1
+
+    MenuItemsModel {
+        id: items
+    }
 
     GridView {
         id: grid
@@ -28,7 +33,7 @@ ScreenBase {
         interactive: false
         currentIndex: -1
         highlightFollowsCurrentItem: false
-        model: Shell.menuItems(SessionManager.language)
+        model: items
         delegate: MenuRenderer {
             required property int index
             width: grid.cellWidth

@@ -1,0 +1,81 @@
+#include "receipts/ReceiptPhotos.h"
+
+#include "app/Paths.h"
+#include "app/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcReceipts, "vendolo.receipts", QtInfoMsg)
+
+namespace ReceiptPhotos {
+
+QString folder()
+{
+    return Settings::storagePath(Paths::RECEIPT_PHOTOS);
+}
+
+QString freeName(const QString &fileName, const QStringList &taken)
+{
+    QString name = QFileInfo(fileName).fileName();
+    for (QChar &c : name)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("photo.jpg");
+    name.truncate(120);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    QString candidate = name;
+    for (int n = 2; taken.contains(candidate, Qt::CaseInsensitive); ++n)
+        candidate = base + QLatin1Char('-') + QString::number(n) + extension;
+    return candidate;
+}
+
+QString keep(const QString &source)
+{
+    const QUrl url(source);
+    const QString from = url.isLocalFile() ? url.toLocalFile() : source;
+    QFile in(from);
+    if (from.isEmpty() || !QFileInfo(from).isFile() || !in.open(QIODevice::ReadOnly)) {
+        qCWarning(lcReceipts) << "cannot read the photograph" << from;
+        return QString();
+    }
+    QDir dir(folder());
+    if (!QDir().mkpath(dir.path())) {
+        qCWarning(lcReceipts) << "cannot create the photographs' folder" << dir.path();
+        return QString();
+    }
+    const QString to = dir.filePath(freeName(from, dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System)));
+    // Written beside its final name and renamed when complete: a copy is whole or absent.
+    QSaveFile out(to);
+    // Unbuffered, so that a short write is seen at once rather than committed truncated.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qCWarning(lcReceipts) << "cannot write the photograph" << to << out.errorString();
+        return QString();
+    }
+    bool written = true;
+    while (written && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        written = !(chunk.isEmpty() && in.error() != QFileDevice::NoError) && out.write(chunk) == chunk.size();
+    }
+    if (!written) {
+        // The half-written file beside the name is removed; nothing takes the name.
+        out.cancelWriting();
+        qCWarning(lcReceipts) << "cannot copy the photograph" << from << "to" << to;
+        return QString();
+    }
+    if (!out.commit()) {
+        qCWarning(lcReceipts) << "cannot write the photograph" << to << out.errorString();
+        return QString();
+    }
+    return QDir::toNativeSeparators(to);
+}
+
+} // namespace ReceiptPhotos

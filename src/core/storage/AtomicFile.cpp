@@ -1,0 +1,72 @@
+#include "storage/AtomicFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+namespace AtomicFile {
+
+bool write(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("cannot create the folder ") + folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // A short write (a full disk, a file size limit) must not be committed as the whole file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why.isEmpty() ? QStringLiteral("short write") : why);
+    }
+    if (::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        return fail(QStringLiteral("cannot flush to disk"));
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    // The rename is durable only once the folder's entry is on disk as well. The new file is in
+    // place either way: a file system that refuses to flush a folder does not make the write fail.
+    syncFolder(folder);
+    return true;
+}
+
+int removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo target(path);
+    QDir folder = target.absoluteDir();
+    const QString prefix = target.fileName() + QLatin1Char('.');
+    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QStringList names = folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (suffix.match(QStringView(name).sliced(prefix.size())).hasMatch() && folder.remove(name))
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace AtomicFile

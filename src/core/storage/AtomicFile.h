@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The one way the app replaces a file it keeps: the bytes go to a temporary file beside it, are
+// flushed to disk, renamed over the old file, and the folder is flushed too, so that a kill, a power
+// cut or a full disk at any moment leaves the old file or the new one, never a part of either.
+namespace AtomicFile {
+
+// Writes the bytes to path, creating missing folders. False, with the reason in *error, when any
+// step failed: the old file, if any, is then left exactly as it was and no temporary file remains.
+bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Removes the temporary files a write of path left behind when it was killed before its rename
+// ("<name>.XXXXXX" beside it). Returns how many were removed.
+int removeStaleTemporaries(const QString &path);
+
+} // namespace AtomicFile

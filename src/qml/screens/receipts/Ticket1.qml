@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vendolo
+
+// The saved receipts, oldest first, under the new-receipt button. The list is read afresh at every
+// showing.
+ScreenBase {
+    id: screen
+
+    readonly property alias list: list
+    readonly property bool loading: spinner.running
+
+    onShowing: {
+        list.selectedIndex = -1;
+        spinner.running = true;
+        DataManager.getTickets();
+    }
+
+    Connections {
+        target: DataManager
+        function onTicketsLoaded() {
+            spinner.running = false;
+            list.model = DataManager.tickets;
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#f4f1ec"
+    }
+
+    SubHeader {
+        id: header
+        objectName: "subHeader"
+        width: screen.width
+        height: Stage.small ? 80 : 130
+        title: qsTr("Tickets").toUpperCase()
+        subTitle: ""
+        iconTexture: Icons.ticket_small
+    }
+
+    PlainButton {
+        id: newButton
+        objectName: "newTicketButton"
+        x: 20
+        y: header.height + 10
+        width: screen.width - 40
+        height: Stage.small ? 60 : 100
+        text: qsTr("New Ticket")
+        onClicked: screen.raise("newTicket", null)
+    }
+
+    ListView {
+        id: list
+        objectName: "list"
+        x: 20
+        y: newButton.y + newButton.height + 10
+        width: screen.width - 40
+        height: screen.height - y
+        // The row last chosen; -1 when none. Cleared at each showing.
+        property int selectedIndex: -1
+
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        // Scrolls even when the rows do not fill it.
+        flickableDirection: Flickable.VerticalFlick
+        interactive: true
+        delegate: TicketListRenderer {
+            id: row
+            width: list.width
+            selected: row.index === list.selectedIndex
+            onTapped: {
+                if (list.selectedIndex === row.index)
+                    return;
+                list.selectedIndex = row.index;
+                screen.raise("ticketSelected", row.modelData);
+            }
+        }
+    }
+
+    Spinner {
+        id: spinner
+        objectName: "spinner"
+        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
+        visible: running
+        running: false
+    }
+}
