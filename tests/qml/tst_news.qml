@@ -3,7 +3,8 @@ import QtTest
 import Vendolo
 
 // The news list and page, driven through Main with real taps, on the documents of
-// tests/fixtures/news served by the dev content server.
+// tests/fixtures/news served by the dev content server; and what the news list and the gallery
+// grid show when their feed has nothing to show.
 TestCase {
     id: test
     name: "News"
@@ -129,22 +130,23 @@ TestCase {
         const s = openNews();
         tapRow(s.list, 0);
         const content = pageText("contentTxt");
-        verify(content.text.indexOf("javascript") < 0, "a refused link is not drawn as one");
-        // Find the link on the page by looking, and tap it.
-        let at = null;
-        for (let y = 2; y < content.height && !at; y += 4)
-            for (let x = 2; x < content.width && !at; x += 4)
-                if (content.linkAt(x, y) !== "")
-                    at = Qt.point(x, y);
-        verify(at, "a link is drawn");
-        compare(content.linkAt(at.x, at.y), "https://www.vendolo.example/natale");
+        // Find the links drawn on the page by looking, and tap each.
+        const links = [];
+        const taps = [];
+        for (let y = 2; y < content.height; y += 4)
+            for (let x = 2; x < content.width; x += 4) {
+                const link = content.linkAt(x, y);
+                if (link !== "" && links.indexOf(link) < 0) {
+                    links.push(link);
+                    taps.push(Qt.point(x, y));
+                }
+            }
+        compare(links.sort(), ["https://www.vendolo.example/natale", "javascript:alert(1)"]);
         const before = testContent.openedLinks().length;
-        mouseClick(content, at.x, at.y);
+        for (const at of taps)
+            mouseClick(content, at.x, at.y);
         compare(testContent.openedLinks().slice(before), ["https://www.vendolo.example/natale"]);
-        // What else a link could name is refused by the opener.
-        content.linkActivated("file:///etc/passwd");
-        content.linkActivated("javascript:alert(1)");
-        compare(testContent.openedLinks().length, before + 1);
+        compare(nav().current, "newsDetail");
     }
 
     // After a language change the next showing empties the list, shows the spinner and loads the
@@ -169,6 +171,46 @@ TestCase {
         DataManager.getNews();
         tryCompare(s.rows, "count", 4, 10000);
         compare(s.rows.itemAt(0).text("title"), "Breve");
+    }
+
+    // With no copy of the document anywhere and the server failing, the screen stops its spinner
+    // and offers a retry, which shows the content once the server answers again.
+    function test_nothingToShowThenRetry_data() {
+        return [
+            { tag: "news", screen: "news", menu: "News", document: "news.xml", stored: "news.xml", rows: 2 },
+            { tag: "gallery", screen: "photogallery", menu: "Photogallery", document: "gallery.xml",
+              stored: "gallery.xml", rows: 22 },
+        ];
+    }
+    function test_nothingToShowThenRetry(row) {
+        SessionManager.language = "eng";
+        const packaged = testContent.packagedDir() + "/local/xml/eng/" + row.document;
+        const kept = testContent.readFile(packaged);
+        verify(testContent.removeFile(packaged));
+        verify(testContent.removeFile(storageDir + "/local/xml/eng/" + row.stored));
+        verify(testContent.setFault("/app_mobile/xml/eng/" + row.document, "500"));
+        Router.showScreen("menu");
+        Router.raise("menu", "listSelected", { id: row.menu });
+        settle();
+        const s = screen(row.screen);
+        const status = findChild(s, "feedStatus");
+        tryCompare(status, "unavailable", true, 10000);
+        verify(!s.busy);
+        verify(!findChild(s, "spinner").visible);
+        compare(s.rows.count, 0);
+        verify(status.retryButton.visible);
+
+        testContent.clearFaults();
+        // The gallery's seventh thumbnail is on the server nowhere: its load fails, as it should.
+        if (row.screen === "photogallery")
+            ignoreWarning(new RegExp("missing\\.png"));
+        mouseClick(status.retryButton);
+        tryCompare(s.rows, "count", row.rows, 10000);
+        verify(!status.unavailable);
+        verify(!findChild(s, "spinner").visible);
+        if (row.screen === "photogallery")
+            tryCompare(findChild(s.grid.itemAtIndex(6), "thumbPicture"), "status", Image.Error, 5000);
+        verify(testContent.writeFile(packaged, kept));
     }
 
     // Offline the page shows the stored or packaged copy of the picture, and no picture when

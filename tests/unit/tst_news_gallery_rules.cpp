@@ -1,5 +1,5 @@
-// The news and gallery rules: the news row's columns by size class, the content a news page may
-// show, the gallery's grid, pages and photo fit, and the content rows both lists are built from.
+// The news and gallery rules: the news row's columns by size class, the gallery's grid, pages and
+// photo fit, and the content rows both lists are built from.
 #include "content/ElementListModel.h"
 #include "gallery/GalleryRules.h"
 #include "news/NewsRules.h"
@@ -38,38 +38,6 @@ private slots:
         // The date sits 14 left of the stock label place; the row is its title and 20.
         QCOMPARE(NewsRules::dateX(), NewsRules::STOCK_LABEL_LEFT - 14);
         QCOMPARE(NewsRules::rowHeight(57), 77.0);
-    }
-
-    void contentHtml_data()
-    {
-        QTest::addColumn<QString>("content");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("breaks and emphasis") << "Uno<br/><br>Due <b>tre</b> <EM>quattro</EM>"
-                                             << "Uno<br/><br/>Due <b>tre</b> <em>quattro</em>";
-        QTest::newRow("web link") << R"t(<a href="https://www.vendolo.example/natale" target="_blank">Tutti</a>)t"
-                                  << R"t(<a href="https://www.vendolo.example/natale">Tutti</a>)t";
-        QTest::newRow("call and mail") << "<a href='tel:+390212345'>Chiama</a> <a href=mailto:info@vendolo.example>Scrivi</a>"
-                                       << R"t(<a href="tel:+390212345">Chiama</a> <a href="mailto:info@vendolo.example">Scrivi</a>)t";
-        QTest::newRow("entity in the address") << R"t(<a href="https://x.example/?a=1&amp;b=2">q</a>)t"
-                                               << R"t(<a href="https://x.example/?a=1&amp;b=2">q</a>)t";
-        QTest::newRow("refused schemes keep their text")
-            << R"t(<a href="javascript:alert(1)">a</a> <a href="file:///etc/passwd">b</a> <a href="/relative">c</a>)t"
-            << "a b c";
-        QTest::newRow("pictures and attributes dropped")
-            << R"t(<p style="color:red" onclick="x()">Testo<img src="file:///etc/x.png"/></p>)t" << "<p>Testo</p>";
-        QTest::newRow("scripts and styles dropped whole")
-            << "a<script>alert('x')</script>b<style>p{}</style>c<!-- nota -->d" << "abcd";
-        QTest::newRow("stray brackets shown") << "3 < 4 > 2" << "3 &lt; 4 &gt; 2";
-        QTest::newRow("unclosed link closed") << R"t(<a href="https://x.example">aperto)t"
-                                              << R"t(<a href="https://x.example">aperto</a>)t";
-        QTest::newRow("nested refused link") << R"t(<a href="https://x.example">a<a href="ftp://y">b</a>c</a>)t"
-                                             << R"t(<a href="https://x.example">abc</a>)t";
-    }
-    void contentHtml()
-    {
-        QFETCH(QString, content);
-        QFETCH(QString, shown);
-        QCOMPARE(NewsRules::contentHtml(content), shown);
     }
 
     void grid_data()

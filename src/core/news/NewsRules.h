@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
-// The layout of a news row by size class, and the content of a news page as the text renderer may
-// show it.
+// The layout of a news row by size class.
 class NewsRules : public QObject
 {
     Q_OBJECT
@@ -25,10 +23,4 @@ public:
     Q_INVOKABLE [[nodiscard]] static qreal separatorX(int sizeClass) { return titleLeft(sizeClass) - SEPARATOR_GAP; }
     Q_INVOKABLE [[nodiscard]] static qreal dateX() { return STOCK_LABEL_LEFT - DATE_SHIFT; }
     Q_INVOKABLE [[nodiscard]] static qreal rowHeight(qreal titleHeight) { return titleHeight + ROW_EXTRA_HEIGHT; }
-
-    // A news item's content as simple HTML for the text renderer: paragraphs, line breaks,
-    // emphasis, lists and links survive; links keep only an address the app may open; pictures,
-    // scripts, styles and every other tag or attribute are dropped (their text stays), so the
-    // content never makes the renderer load a file or an address of its own.
-    Q_INVOKABLE [[nodiscard]] static QString contentHtml(const QString &content);
 };

@@ -3,13 +3,15 @@ import QtQuick
 import Vendolo
 
 // The photo gallery as a grid of thumbnails, three to a row, under the "PHOTOGALLERY" header. It
-// loads once, at its first showing; a thumbnail opens its photograph among the pages.
+// loads once, at its first showing (again at a showing or a retry after a load that found nothing);
+// a thumbnail opens its photograph among the pages.
 ScreenBase {
     id: screen
 
     property bool requested: false
-    // A load is running.
+    // A load is running; the last one found nothing to show.
     property bool busy: false
+    property bool unavailable: false
     readonly property alias grid: grid
     readonly property alias rows: rows
     readonly property real areaWidth: GalleryRules.gridWidth(Stage.width)
@@ -17,13 +19,14 @@ ScreenBase {
 
     function load() {
         requested = true;
+        unavailable = false;
         busy = true;
         DataManager.getPhotos();
     }
 
     onShowing: {
         grid.selectedIndex = -1;
-        if (!requested)
+        if (!requested || unavailable)
             load();
     }
 
@@ -31,8 +34,15 @@ ScreenBase {
         target: DataManager
         function onPhotosLoaded() {
             screen.busy = false;
+            screen.unavailable = false;
             rows.setItems(DataManager.photos);
             settle.restart();
+        }
+        function onUnavailable(feed: string) {
+            if (feed === "photos" && screen.busy) {
+                screen.busy = false;
+                screen.unavailable = true;
+            }
         }
     }
 
@@ -97,11 +107,13 @@ ScreenBase {
         }
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: screen.busy
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: grid.y
+        busy: screen.busy
+        unavailable: screen.unavailable
+        onRetryRequested: screen.load()
     }
 }

@@ -3,28 +3,31 @@ import QtQuick
 import Vendolo
 
 // The news list: one row per item of the news feed, in the feed's order, under the "NEWS" header.
-// It loads at its first showing and again at the first showing after a change of language; every
-// arrival of the news, whoever asked for it, refreshes the rows.
+// It loads at its first showing, again at the first showing after a change of language, and at a
+// showing or a retry after a load that found nothing; every arrival of the news, whoever asked for
+// it, refreshes the rows.
 ScreenBase {
     id: screen
 
     // The language the rows were last asked for in; empty until the first showing.
     property string currentLanguage: ""
-    // A load is running.
+    // A load is running; the last one found nothing to show.
     property bool busy: false
+    property bool unavailable: false
     readonly property alias list: list
     readonly property alias rows: rows
 
     function load() {
         currentLanguage = SessionManager.language;
         rows.clear();
+        unavailable = false;
         busy = true;
         DataManager.getNews();
     }
 
     onShowing: {
         list.selectedIndex = -1;
-        if (currentLanguage !== SessionManager.language)
+        if (currentLanguage !== SessionManager.language || unavailable)
             load();
     }
 
@@ -32,7 +35,14 @@ ScreenBase {
         target: DataManager
         function onNewsLoaded() {
             screen.busy = false;
+            screen.unavailable = false;
             rows.setItems(DataManager.news);
+        }
+        function onUnavailable(feed: string) {
+            if (feed === "news" && screen.busy) {
+                screen.busy = false;
+                screen.unavailable = true;
+            }
         }
     }
 
@@ -86,11 +96,13 @@ ScreenBase {
         }
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: screen.busy
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: list.y
+        busy: screen.busy
+        unavailable: screen.unavailable
+        onRetryRequested: screen.load()
     }
 }

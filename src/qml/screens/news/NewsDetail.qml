@@ -15,7 +15,7 @@ ScreenBase {
         const news = item;
         flick.contentY = 0;
         dateText.text = news ? news.text("date") : "";
-        contentText.text = news ? NewsRules.contentHtml(news.text("content")) : "";
+        contentText.text = news ? ServerHtml.styled(news.text("content")) : "";
         const address = news ? news.text("image") : "";
         // The source is chosen now, by the connectivity of this moment.
         picture.source = address === "" ? "" : ImageRule.newsSource(address);
