@@ -31,6 +31,7 @@ TestCase {
 
     function init() {
         testContent.setOnline(true);
+        testContent.clearFaults();
         root = createTemporaryObject(rootComponent, test);
         verify(root);
         SessionManager.language = "ita";
@@ -173,6 +174,21 @@ TestCase {
         compare(testContent.requestCount(path) + testContent.requestCount("/app_mobile/xml/eng/gallery.xml"), asked);
         compare(s.rows.count, 22);
         verify(!findChild(s, "spinner").visible);
+    }
+
+    // A server that stops answering while a photograph loads: the page's spinner stops once the
+    // transfer times out, and the dark frame says the photograph is missing.
+    function test_stalledPhoto() {
+        const s = openGallery();
+        verify(testContent.setFault("/media/gallery/square.png", "delay:30000"));
+        tapTile(s.grid, 2);
+        const page = shownPage(screen("photoDetail").pages);
+        verify(findChild(page, "spinner").visible);
+        verify(!findChild(page, "missingMark").visible);
+        ignoreWarning(new RegExp("Operation canceled"));
+        tryCompare(findChild(page, "missingMark"), "visible", true, 15000);
+        verify(!findChild(page, "spinner").visible);
+        verify(!findChild(page, "photo").visible);
     }
 
     // Offline the pages come from the packaged copies only; a photograph with no copy keeps its
