@@ -182,7 +182,9 @@ TestCase {
         const s = openGallery();
         verify(testContent.setFault("/media/gallery/square.png", "delay:30000"));
         tapTile(s.grid, 2);
+        compare(nav().current, "photoDetail");
         const page = shownPage(screen("photoDetail").pages);
+        compare(findChild(page, "photo").status, Image.Loading);
         verify(findChild(page, "spinner").visible);
         verify(!findChild(page, "missingMark").visible);
         ignoreWarning(new RegExp("Operation canceled"));

@@ -208,8 +208,11 @@ TestCase {
         tryCompare(s.rows, "count", row.rows, 10000);
         verify(!status.unavailable);
         verify(!findChild(s, "spinner").visible);
-        if (row.screen === "photogallery")
+        if (row.screen === "photogallery") {
+            s.grid.positionViewAtIndex(6, GridView.Contain);
+            tryVerify(() => s.grid.itemAtIndex(6) !== null, 5000);
             tryCompare(findChild(s.grid.itemAtIndex(6), "thumbPicture"), "status", Image.Error, 5000);
+        }
         verify(testContent.writeFile(packaged, kept));
     }
 
