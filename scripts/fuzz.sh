@@ -23,8 +23,9 @@ seed content_reader assets/local/xml/*/*.xml assets/remote/Park.xml assets/data/
   $(find tests/fixtures/content -name '*.xml')
 seed grid_reader assets/maps/floor*.xml
 seed image_rule tests/fuzz/seeds/image_rule/*
-# Every picture address the packaged documents name, one per seed.
-grep -rhoE 'https?://[^<"]+' assets/local/xml | sort -u | head -200 | while read -r address; do
+# Every picture address the packaged documents name, one per seed (at most 200; sed reads to the
+# end, so no stage of the pipe is cut off early under pipefail).
+grep -rhoE 'https?://[^<"]+' assets/local/xml | sort -u | sed -n '1,200p' | while read -r address; do
   printf '%s' "$address" > "$BUILD_DIR/corpus/image_rule/$(printf '%s' "$address" | md5sum | cut -c1-16)"
 done
 seed stored_values tests/fuzz/seeds/stored_values/*

@@ -285,4 +285,27 @@ TestCase {
         compare(screen("parking2").grid.interactive, false);
         compare(screen("parking2").grid.contentY, 0);
     }
+
+    // Runs last (name order): the zones served from a copy of the fixture. Without a zone document
+    // the first step shows the message instead of a spinner; retry shows the zones once it is back.
+    function test_zonesUnavailableThenRetry() {
+        const park = testContent.readFile(fixturesDir + "/qml/tst_parking/remote/Park.xml");
+        verify(park.length > 0);
+        verify(testContent.serve("qml/tst_parking") !== "");
+        verify(testContent.removeFile(testContent.packagedDir() + "/remote/Park.xml"));
+        restart();
+        fromMenu();
+        compare(nav().current, "parking1");
+        const s = screen("parking1");
+        const status = findChild(s, "feedStatus");
+        tryCompare(status, "unavailable", true, 5000);
+        verify(!status.spinner.visible);
+        compare(s.tiles.length, 0);
+
+        verify(testContent.writeFile(testContent.packagedDir() + "/remote/Park.xml", park));
+        mouseClick(status.retryButton);
+        tryVerify(() => s.tiles.length === 3, 5000);
+        verify(!status.unavailable);
+        verify(!status.spinner.visible);
+    }
 }

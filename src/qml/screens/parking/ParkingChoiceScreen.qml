@@ -35,17 +35,31 @@ ParkingScreen {
         raise(eventName, tiles[index]);
     }
 
+    function loadZones() {
+        status.unavailable = false;
+        status.busy = true;
+        DataManager.getPark();
+    }
+
     onShowing: {
         selectedIndex = -1;
         if (loadsZones && tiles.length === 0)
-            DataManager.getPark();
+            loadZones();
     }
 
     Connections {
         target: DataManager
         enabled: screen.loadsZones
         function onParkLoaded() {
+            status.busy = false;
+            status.unavailable = false;
             screen.tiles = DataManager.park;
+        }
+        function onUnavailable(feed: string) {
+            if (feed === "park" && status.busy) {
+                status.busy = false;
+                status.unavailable = true;
+            }
         }
     }
 
@@ -90,5 +104,14 @@ ParkingScreen {
                 }
             }
         }
+    }
+
+    // The zones' spinner, or the message with a retry when the zones cannot be had.
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: screen.contentTop
+        onRetryRequested: screen.loadZones()
     }
 }
