@@ -605,4 +605,46 @@
         <translation>WISH LIST (TBD)</translation>
     </message>
 </context>
+<context>
+    <name>News</name>
+    <message>
+        <source>NEWS</source>
+        <translation>NEWS</translation>
+    </message>
+</context>
+<context>
+    <name>NewsDetail</name>
+    <message>
+        <source>NEWS</source>
+        <translation>NEWS</translation>
+    </message>
+</context>
+<context>
+    <name>Photogallery</name>
+    <message>
+        <source>PHOTOGALLERY</source>
+        <translation>PHOTOGALLERY</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoDetail</name>
+    <message>
+        <source>PHOTOGALLERY</source>
+        <translation>PHOTOGALLERY</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbRenderer</name>
+    <message>
+        <source>No photo</source>
+        <translation>Nessuna foto</translation>
+    </message>
+</context>
+<context>
+    <name>PicRenderer</name>
+    <message>
+        <source>Photo not available</source>
+        <translation>Foto non disponibile</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "navigation/Main.h"
 #include "MapsTypes.h"
+#include "PictureNetwork.h"
 #include "QmlTypes.h"
 #include "ScreenTour.h"
 #include "app/Vendolo.h"
@@ -104,6 +105,7 @@ int main(int argc, char *argv[])
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     MapImages::install(view.engine());
+    PictureNetwork::install(view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
     const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));

@@ -76,6 +76,17 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
         return steps;
     if (QList<Step> steps = ReceiptTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
+    // The news page of the first item; "photoDetail/<n>" the pages opened on photo n (from 0).
+    if (screenId == ScreenId::NEWS_DETAIL) {
+        const auto firstNews = [] { return DataManager::instance()->newsList().value(0); };
+        return fromMenu(MenuEntry::NEWS) << Step{ScreenId::NEWS, Event::NEWS_SELECTED, {}, false, firstNews};
+    }
+    if (screenId.section(QLatin1Char('/'), 0, 0) == ScreenId::PHOTO_DETAIL) {
+        const int photo = screenId.section(QLatin1Char('/'), 1).toInt();
+        const auto chosen = [photo] { return DataManager::instance()->photosList().value(photo); };
+        return fromMenu(MenuEntry::PHOTOGALLERY)
+            << Step{ScreenId::PHOTOGALLERY, Event::PHOTO_SELECTED, {}, false, chosen};
+    }
     if (screenId == ScreenId::SEARCH_SHOPS)
         return fromMenu(MenuEntry::STORES)
             << Step{ScreenId::SHOPS_CATEGORIES, Event::SEARCH, {}};
@@ -204,10 +215,22 @@ void ScreenTour::selfTest()
 void ScreenTour::selfTestStep()
 {
     const auto &screens = ScreenRegistry::screens();
+    // After every screen, the gallery's pages: each photograph opened in turn from the grid.
+    const QVariantList photos = DataManager::instance()->photosList();
+    const qsizetype photo = m_selfTestIndex - screens.size();
+    if (photo == 0)
+        m_main->showScreen(ScreenId::PHOTOGALLERY);
+    if (photo >= 0 && photo < photos.size()) {
+        ++m_selfTestIndex;
+        m_main->raise(ScreenId::PHOTOGALLERY, Event::PHOTO_SELECTED, photos.at(photo));
+        // Long enough for the page's photograph to load and be fitted.
+        QTimer::singleShot(400, this, &ScreenTour::selfTestStep);
+        return;
+    }
     if (m_selfTestIndex >= screens.size()) {
         const int warnings = s_warnings - m_warningsBefore;
-        std::printf("self-test: %lld screens shown, %d warnings\n", static_cast<long long>(screens.size()),
-                    warnings);
+        std::printf("self-test: %lld screens and %lld photographs shown, %d warnings\n",
+                    static_cast<long long>(screens.size()), static_cast<long long>(photos.size()), warnings);
         std::fflush(stdout);
         emit finished(warnings == 0);
         return;

@@ -11,7 +11,8 @@ class QQuickWindow;
 class Main;
 
 // Drives the running app to a named screen the way a visitor gets there, through Main's own events,
-// and writes a PNG of the window. Also the self-test: every registered screen shown once.
+// and writes a PNG of the window. Also the self-test: every registered screen shown once, then
+// every photograph of the gallery on its page.
 class ScreenTour : public QObject
 {
     Q_OBJECT

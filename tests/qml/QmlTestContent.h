@@ -2,6 +2,7 @@
 
 #include "ContentServer.h"
 #include "app/Settings.h"
+#include "platform/LinkOpener.h"
 #include "content/DataManager.h"
 #include "session/SessionManager.h"
 #include "storage/KeyValueStore.h"
@@ -102,6 +103,14 @@ public:
         if (m_server)
             m_server->clearFaults();
     }
+    // From now on the links the opener lets through are recorded here instead of being opened.
+    Q_INVOKABLE void catchLinks()
+    {
+        m_links.clear();
+        LinkOpener::instance()->setHandler([this](const QUrl &url) { m_links.append(url.toString()); });
+    }
+    Q_INVOKABLE QStringList openedLinks() const { return m_links; }
+
     // The form variables of the last newsletter POST, as [name, value] pairs in the order received.
     Q_INVOKABLE QVariantList lastForm() const
     {
@@ -139,4 +148,5 @@ private:
     QString m_assets;
     std::unique_ptr<QTemporaryDir> m_root;
     std::unique_ptr<ContentServer> m_server;
+    QStringList m_links;
 };

@@ -2,6 +2,7 @@
 // fresh storage, the packaged content of the source tree (or its own, from fixtures/qml/<file name>/),
 // and fails on any QML warning.
 #include "MapsTypes.h"
+#include "PictureNetwork.h"
 #include "QmlTestContent.h"
 #include "QmlTestReceipts.h"
 #include "QmlTypes.h"
@@ -66,6 +67,9 @@ private:
 class Setup : public QObject
 {
     Q_OBJECT
+public:
+    static constexpr int PICTURE_TIMEOUT_MS = 6000;
+
 public slots:
     void applicationAvailable()
     {
@@ -89,6 +93,8 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         MapImages::install(engine);
+        // Pictures from a server that stops answering fail well within a test's waits.
+        PictureNetwork::install(engine, PICTURE_TIMEOUT_MS);
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
         engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);

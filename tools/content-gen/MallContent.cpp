@@ -133,6 +133,7 @@ bool MallContent::load(const QString &path, QString *error)
         p.variant = o.value(QLatin1String("variant")).toString();
         p.packaged = o.value(QLatin1String("packaged")).toBool();
         p.writeIndex = o.value(QLatin1String("index")).toBool(true);
+        p.shape = o.value(QLatin1String("shape")).toString();
         photos << p;
     }
 
@@ -251,4 +252,18 @@ QString MallContent::thumbPath(const Photo &photo) const
 QString MallContent::encodeUri(const QString &uri)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(uri, QByteArrayLiteral(";,/?:@&=+$!*'()#")));
+}
+
+QSize Photo::fullSize() const
+{
+    if (shape == QLatin1String("portrait"))
+        return {520, 800};
+    if (shape == QLatin1String("square"))
+        return {640, 640};
+    return {800, 520};
+}
+
+QSize Photo::thumbSize() const
+{
+    return fullSize() * 0.3;
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,11 @@ struct Photo
     QString variant;
     bool packaged = false;      // in the packaged gallery document as well as the server's
     bool writeIndex = true;     // whether the document carries an `index` child for it
+    QString shape;              // "portrait", "square" or landscape (anything else)
+
+    // The photograph's full size; thumbnails are a third of it, rounded.
+    [[nodiscard]] QSize fullSize() const;
+    [[nodiscard]] QSize thumbSize() const;
 };
 
 struct TextBlock

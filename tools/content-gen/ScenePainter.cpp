@@ -746,7 +746,7 @@ QImage ScenePainter::news(const NewsItem &item)
 QImage ScenePainter::photo(const Photo &photo, const QSize &size)
 {
     // Painted at the full size and scaled down for thumbnails so that both show the same scene.
-    const QSize full(800, 520);
+    const QSize full = photo.fullSize();
     QImage image(full, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

@@ -87,8 +87,8 @@ bool paintAll(const MallContent &content, Output &out)
             return false;
     }
     for (const Photo &ph : content.photos) {
-        if (!out.put(ScenePainter::photo(ph, QSize(800, 520)), {out.packaged(content.photoPath(ph), false), out.server(content.photoPath(ph))})
-            || !out.put(ScenePainter::photo(ph, QSize(240, 156)), {out.packaged(content.thumbPath(ph), false), out.server(content.thumbPath(ph))}))
+        if (!out.put(ScenePainter::photo(ph, ph.fullSize()), {out.packaged(content.photoPath(ph), false), out.server(content.photoPath(ph))})
+            || !out.put(ScenePainter::photo(ph, ph.thumbSize()), {out.packaged(content.thumbPath(ph), false), out.server(content.thumbPath(ph))}))
             return false;
     }
     for (const GiftList &l : content.giftLists)

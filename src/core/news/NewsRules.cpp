@@ -1,0 +1,34 @@
+#include "news/NewsRules.h"
+
+#include "theme/SizeClass.h"
+
+
+NewsRules *NewsRules::instance()
+{
+    static NewsRules rules;
+    return &rules;
+}
+
+qreal NewsRules::titleLeft(int sizeClass)
+{
+    switch (sizeClass) {
+    case SizeClass::Small:
+        return 80;
+    case SizeClass::Medium:
+        return 150;
+    default:
+        return 200;
+    }
+}
+
+qreal NewsRules::titleWidth(int sizeClass, qreal rowWidth)
+{
+    switch (sizeClass) {
+    case SizeClass::Small:
+        return rowWidth - 150;
+    case SizeClass::Medium:
+        return rowWidth - 200;
+    default:
+        return rowWidth - 400;
+    }
+}

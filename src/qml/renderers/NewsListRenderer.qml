@@ -1,0 +1,70 @@
+import QtQuick
+import Vendolo
+
+// One row of the news list: the date at the left, a thin vertical line, and the title word-wrapped
+// in the size class's column. The row is as tall as its title plus 20.
+Item {
+    id: row
+
+    // Model roles of the row.
+    required property string date
+    required property string title
+    required property int index
+    property bool selected: false
+    readonly property classStyle themeStyle: MallTheme.style("NewsListRenderer", Stage.scale)
+
+    signal tapped()
+
+    objectName: "newsRow"
+    height: NewsRules.rowHeight(titleText.height)
+
+    Rectangle {
+        anchors.fill: parent
+        color: row.selected || tap.pressed ? "#e4ddd2" : "#ffffff"
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#d6d0c6"
+    }
+    ThemedText {
+        id: dateText
+        objectName: "dateTxt"
+        x: NewsRules.dateX()
+        // Never over the line: a long date shrinks to the room it has.
+        width: separator.x - x - 4
+        anchors.verticalCenter: parent.verticalCenter
+        textStyle: row.themeStyle.text("label")
+        textFormat: Text.PlainText
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+        text: row.date
+        color: "#7e1325"
+    }
+    Rectangle {
+        id: separator
+        objectName: "separator"
+        x: NewsRules.separatorX(Stage.sizeClass)
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(1, row.themeStyle.separatorWidth)
+        height: titleText.height
+        color: "#b9b1a6"
+    }
+    ThemedText {
+        id: titleText
+        objectName: "contentTxt"
+        x: NewsRules.titleLeft(Stage.sizeClass)
+        width: NewsRules.titleWidth(Stage.sizeClass, row.width)
+        anchors.verticalCenter: parent.verticalCenter
+        textStyle: row.themeStyle.text("contentTxt")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        text: row.title
+        color: "#2b2b2b"
+    }
+    TapHandler {
+        id: tap
+        onTapped: row.tapped()
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import Vendolo
+
+// One page of the photo pages: a dark frame with its own spinner while the photograph loads. The
+// photograph, decoded no larger than the frame, is fitted into it a moment after it has loaded.
+// A photograph that cannot be shown leaves the dark frame with a line saying so.
+Item {
+    id: page
+
+    // Model roles of the page.
+    required property string pic
+    required property int index
+    property size pageSize
+    // Nothing to show: no address, no copy for it, or a load that failed.
+    readonly property bool missing: picture.status === Image.Null || picture.status === Image.Error
+
+    objectName: "photoPage"
+    width: pageSize.width
+    height: pageSize.height
+
+    Rectangle {
+        id: frame
+        objectName: "frame"
+        anchors.fill: parent
+        color: "#1f1c1b"
+        clip: true
+
+        Image {
+            id: picture
+            objectName: "photo"
+            readonly property rect place: GalleryRules.fitPhoto(Qt.size(implicitWidth, implicitHeight),
+                                                                Qt.size(frame.width, frame.height))
+            // The source is chosen as the page is made, by the connectivity of that moment.
+            source: page.pic === "" ? "" : ImageRule.gallerySource(page.pic)
+            sourceSize.width: frame.width
+            sourceSize.height: frame.height
+            // A page that leaves the view takes its pixels with it.
+            cache: false
+            asynchronous: true
+            smooth: true
+            visible: false
+            x: place.x
+            y: place.y
+            width: place.width
+            height: place.height
+            onStatusChanged: {
+                if (status === Image.Ready) {
+                    visible = false;
+                    settle.restart();
+                }
+            }
+        }
+
+        Text {
+            objectName: "missingMark"
+            anchors.centerIn: parent
+            width: parent.width - 40
+            visible: page.missing
+            text: qsTr("Photo not available")
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font.family: MallTheme.fontFamily("FuturaCondensed")
+            font.bold: true
+            font.pixelSize: Stage.small ? 20 : (Stage.large ? 40 : 30)
+            color: "#bdb5aa"
+        }
+    }
+
+    Timer {
+        id: settle
+        interval: GalleryRules.settleDelay()
+        onTriggered: picture.visible = true
+    }
+
+    Spinner {
+        id: spinner
+        objectName: "spinner"
+        readonly property rect place: GalleryRules.pageSpinner(Stage.sizeClass, Qt.size(Stage.width, Stage.height))
+        x: place.x
+        y: place.y
+        visible: !page.missing && picture.status !== Image.Ready
+    }
+}

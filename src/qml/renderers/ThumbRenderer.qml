@@ -1,0 +1,66 @@
+import QtQuick
+import Vendolo
+
+// One tile of the gallery grid: the thumbnail fitted into the tile, decoded at the tile's size.
+// A thumbnail that cannot be shown leaves the tile empty but for a mark that it is missing.
+Item {
+    id: tile
+
+    // Model roles of the tile.
+    required property string thumb
+    required property int index
+    property size tileSize
+    property bool selected: false
+    // Nothing to show: no address, no copy for it, or a load that failed.
+    readonly property bool missing: picture.status === Image.Null || picture.status === Image.Error
+
+    signal tapped()
+
+    objectName: "thumb"
+    width: tileSize.width
+    height: tileSize.height
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#e4ddd2"
+    }
+    Image {
+        id: picture
+        objectName: "thumbPicture"
+        anchors.fill: parent
+        // The source is chosen as the tile is made, by the connectivity of that moment.
+        source: tile.thumb === "" ? "" : ImageRule.gallerySource(tile.thumb)
+        sourceSize.width: tile.width
+        sourceSize.height: tile.height
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        smooth: true
+    }
+    Text {
+        objectName: "missingMark"
+        anchors.fill: parent
+        anchors.margins: 4
+        visible: tile.missing
+        text: qsTr("No photo")
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 8
+        font.family: MallTheme.fontFamily("FuturaCondensed")
+        font.bold: true
+        font.pixelSize: Stage.small ? 14 : 22
+        color: "#8a8378"
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "#7e1325"
+        border.width: 3
+        visible: tile.selected || tap.pressed
+    }
+    TapHandler {
+        id: tap
+        onTapped: tile.tapped()
+    }
+}

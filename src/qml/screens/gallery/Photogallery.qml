@@ -1,0 +1,119 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vendolo
+
+// The photo gallery as a grid of thumbnails, three to a row, under the "PHOTOGALLERY" header. It
+// loads once, at its first showing (again at a showing or a retry after a load that found nothing);
+// a thumbnail opens its photograph among the pages.
+ScreenBase {
+    id: screen
+
+    property bool requested: false
+    // A load is running; the last one found nothing to show.
+    property bool busy: false
+    property bool unavailable: false
+    readonly property alias grid: grid
+    readonly property alias rows: rows
+    readonly property real areaWidth: GalleryRules.gridWidth(Stage.width)
+    readonly property size tileSize: GalleryRules.tileSize(areaWidth)
+
+    function load() {
+        requested = true;
+        unavailable = false;
+        busy = true;
+        DataManager.getPhotos();
+    }
+
+    onShowing: {
+        grid.selectedIndex = -1;
+        if (!requested || unavailable)
+            load();
+    }
+
+    Connections {
+        target: DataManager
+        function onPhotosLoaded() {
+            screen.busy = false;
+            screen.unavailable = false;
+            rows.setItems(DataManager.photos);
+            settle.restart();
+        }
+        function onUnavailable(feed: string) {
+            if (feed === "photos" && screen.busy) {
+                screen.busy = false;
+                screen.unavailable = true;
+            }
+        }
+    }
+
+    // A moment after the photos arrive the grid is scrolled to a pixel below its top.
+    Timer {
+        id: settle
+        interval: GalleryRules.settleDelay()
+        onTriggered: grid.contentY = grid.originY + GalleryRules.gridSettleOffset()
+    }
+
+    ElementListModel {
+        id: rows
+        objectName: "rows"
+        fields: ["thumb", "pic"]
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#f4f1ec"
+    }
+
+    SubHeader {
+        id: header
+        objectName: "subHeader"
+        width: screen.width
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
+        title: qsTr("PHOTOGALLERY")
+        subTitle: ""
+        iconTexture: Icons.texture("photogallery_small")
+    }
+
+    GridView {
+        id: grid
+        objectName: "grid"
+
+        // The tile last chosen; -1 when none.
+        property int selectedIndex: -1
+
+        // The tiles' row is centred in the grid's area; each cell holds a tile and the gap after it.
+        x: (screen.width - GalleryRules.rowWidth(screen.areaWidth)) / 2
+        y: header.height + 10
+        width: GalleryRules.rowWidth(screen.areaWidth) + GalleryRules.gap()
+        height: GalleryRules.gridHeight(Stage.sizeClass, Stage.height)
+        cellWidth: screen.tileSize.width + GalleryRules.gap()
+        cellHeight: screen.tileSize.height + GalleryRules.gap()
+        model: rows
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        delegate: ThumbRenderer {
+            id: tile
+            tileSize: screen.tileSize
+            selected: tile.index === grid.selectedIndex
+            onTapped: {
+                if (grid.selectedIndex === tile.index)
+                    return;
+                grid.selectedIndex = tile.index;
+                const item = rows.itemAt(tile.index);
+                if (!item.isNull)
+                    screen.raise("photoSelected", item);
+            }
+        }
+    }
+
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: grid.y
+        busy: screen.busy
+        unavailable: screen.unavailable
+        onRetryRequested: screen.load()
+    }
+}

@@ -1,0 +1,108 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vendolo
+
+// The news list: one row per item of the news feed, in the feed's order, under the "NEWS" header.
+// It loads at its first showing, again at the first showing after a change of language, and at a
+// showing or a retry after a load that found nothing; every arrival of the news, whoever asked for
+// it, refreshes the rows.
+ScreenBase {
+    id: screen
+
+    // The language the rows were last asked for in; empty until the first showing.
+    property string currentLanguage: ""
+    // A load is running; the last one found nothing to show.
+    property bool busy: false
+    property bool unavailable: false
+    readonly property alias list: list
+    readonly property alias rows: rows
+
+    function load() {
+        currentLanguage = SessionManager.language;
+        rows.clear();
+        unavailable = false;
+        busy = true;
+        DataManager.getNews();
+    }
+
+    onShowing: {
+        list.selectedIndex = -1;
+        if (currentLanguage !== SessionManager.language || unavailable)
+            load();
+    }
+
+    Connections {
+        target: DataManager
+        function onNewsLoaded() {
+            screen.busy = false;
+            screen.unavailable = false;
+            rows.setItems(DataManager.news);
+        }
+        function onUnavailable(feed: string) {
+            if (feed === "news" && screen.busy) {
+                screen.busy = false;
+                screen.unavailable = true;
+            }
+        }
+    }
+
+    ElementListModel {
+        id: rows
+        objectName: "rows"
+        fields: ["date", "title"]
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#f4f1ec"
+    }
+
+    SubHeader {
+        id: header
+        objectName: "subHeader"
+        width: screen.width
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
+        title: qsTr("NEWS")
+        subTitle: ""
+        iconTexture: Icons.texture("news_small")
+    }
+
+    ListView {
+        id: list
+        objectName: "list"
+
+        // The row last chosen; -1 when none.
+        property int selectedIndex: -1
+
+        y: header.height
+        width: screen.width
+        height: screen.height - y
+        model: rows
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        delegate: NewsListRenderer {
+            id: row
+            width: list.width
+            selected: row.index === list.selectedIndex
+            onTapped: {
+                if (list.selectedIndex === row.index)
+                    return;
+                list.selectedIndex = row.index;
+                const item = rows.itemAt(row.index);
+                if (!item.isNull)
+                    screen.raise("newsSelected", item);
+            }
+        }
+    }
+
+    FeedStatus {
+        id: status
+        objectName: "feedStatus"
+        anchors.fill: parent
+        contentTop: list.y
+        busy: screen.busy
+        unavailable: screen.unavailable
+        onRetryRequested: screen.load()
+    }
+}
