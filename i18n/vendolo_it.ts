@@ -493,4 +493,19 @@
         <translation>Annulla</translation>
     </message>
 </context>
+<context>
+    <name>DeepLink</name>
+    <message>
+        <source>The mall has no place with the code in this link.</source>
+        <translation>Il centro non ha un luogo con il codice di questo link.</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Impossibile aprire questo link.</translation>
+    </message>
+    <message>
+        <source>Only vendolo: links open in the app.</source>
+        <translation>L&apos;app apre solo i link vendolo:.</translation>
+    </message>
+</context>
 </TS>

@@ -58,6 +58,13 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Show every screen once; fail on any QML warning."));
     const QCommandLineOption firstFrameOption(QStringLiteral("quit-after-first-frame"),
                                               QStringLiteral("Quit once the first frame is drawn (start-up timing)."));
+    const QCommandLineOption openOption(QStringLiteral("open"),
+                                        QStringLiteral("Open a link into the app (vendolo://store/T12, vendolo://route?from=P1&to=S15a, "
+                                                       "vendolo://floor/1, vendolo://news)."),
+                                        QStringLiteral("url"));
+    parser.addOption(openOption);
+    // The desktop hands a vendolo: link as the only argument.
+    parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A link into the app, as --open."), QStringLiteral("[link]"));
     parser.addOptions({sizeOption, tourOption, outOption, languageOption, waitOption, selfTestOption, firstFrameOption});
     parser.process(app);
 
@@ -100,6 +107,11 @@ int main(int argc, char *argv[])
     // The promotional link, once per launch; scripted runs never open a browser.
     if (!scripted)
         DataManager::instance()->openStartupLink();
+
+    // A link given at start opens once the first screen is up (after the language, on a first start).
+    const QString startLink = parser.isSet(openOption) ? parser.value(openOption) : parser.positionalArguments().value(0);
+    if (!startLink.isEmpty() && !parser.isSet(selfTestOption))
+        main.openLink(startLink);
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));

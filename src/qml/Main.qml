@@ -84,6 +84,12 @@ Item {
         onScreenEvent: (screenId, name, payload) => Router.raise(screenId, name, payload)
     }
 
+    Notice {
+        id: linkNotice
+        objectName: "linkNotice"
+        z: 3
+    }
+
     Connections {
         target: SessionManager
         function onLanguageChanged() {
@@ -98,6 +104,9 @@ Item {
         }
         function onCallRequested(id: string, operation: string, args: var) {
             navigator.call(id, operation, args);
+        }
+        function onLinkRefused(message: string) {
+            linkNotice.show(message);
         }
     }
 
