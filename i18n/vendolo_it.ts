@@ -508,4 +508,15 @@
         <translation>L&apos;app apre solo i link vendolo:.</translation>
     </message>
 </context>
+<context>
+    <name>LinkCodeView</name>
+    <message>
+        <source>Scan with your phone to open</source>
+        <translation>Inquadra con il telefono per aprire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
 </TS>

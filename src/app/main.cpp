@@ -8,6 +8,8 @@
 #include "session/SessionManager.h"
 #include "app/Settings.h"
 #include "theme/MallTheme.h"
+#include "platform/IdleWatch.h"
+#include "platform/LinkOpener.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -41,6 +43,13 @@ int main(int argc, char *argv[])
         {QStringLiteral("packaged-dir"), QStringLiteral("Packaged content directory."), QStringLiteral("dir")},
     };
     parser.addOptions(settingOptions);
+    const QCommandLineOption kioskOption(QStringLiteral("kiosk"),
+                                         QStringLiteral("Kiosk use: full screen, no start-up link, links shown as QR codes, "
+                                                        "back to home after the idle timeout."));
+    const QCommandLineOption idleOption(QStringLiteral("idle-timeout"),
+                                        QStringLiteral("Kiosk: seconds without input before going back to home (90)."),
+                                        QStringLiteral("seconds"));
+    parser.addOptions({kioskOption, idleOption});
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size WxH."),
                                         QStringLiteral("WxH"), QStringLiteral("360x640"));
     const QCommandLineOption tourOption(QStringLiteral("tour"),
@@ -75,6 +84,10 @@ int main(int argc, char *argv[])
     for (const QCommandLineOption &o : settingOptions)
         if (parser.isSet(o))
             settingArgs << QStringLiteral("--") + o.names().first() << parser.value(o);
+    if (parser.isSet(kioskOption))
+        settingArgs << QStringLiteral("--kiosk");
+    if (parser.isSet(idleOption))
+        settingArgs << QStringLiteral("--idle-timeout") << parser.value(idleOption);
     if (scripted && !parser.isSet(QStringLiteral("storage-dir")) && qEnvironmentVariableIsEmpty("VENDOLO_STORAGE_DIR")) {
         scratch = std::make_unique<QTemporaryDir>();
         settingArgs << QStringLiteral("--storage-dir") << scratch->path();
@@ -104,8 +117,18 @@ int main(int argc, char *argv[])
     QObject::connect(&main, &Main::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &vendolo, &Vendolo::applicationStateChanged);
     vendolo.startUp();
-    // The promotional link, once per launch; scripted runs never open a browser.
-    if (!scripted)
+    // A kiosk opens no link itself: what a visitor taps is shown as a code, and a while without
+    // input brings it back to its start.
+    const bool kiosk = Settings::kiosk();
+    LinkOpener::instance()->setKiosk(kiosk);
+    std::unique_ptr<IdleWatch> idle;
+    if (kiosk && !scripted) {
+        idle = std::make_unique<IdleWatch>(Settings::idleTimeoutSeconds() * 1000);
+        app.installEventFilter(idle.get());
+        QObject::connect(idle.get(), &IdleWatch::idle, &main, &Main::idleReset);
+    }
+    // The promotional link, once per launch; scripted runs and kiosks never open one.
+    if (!scripted && !kiosk)
         DataManager::instance()->openStartupLink();
 
     // A link given at start opens once the first screen is up (after the language, on a first start).
@@ -129,7 +152,10 @@ int main(int argc, char *argv[])
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml")));
     if (view.status() != QQuickView::Ready)
         return 1;
-    view.show();
+    if (kiosk && !scripted)
+        view.showFullScreen();
+    else
+        view.show();
     // Start-up timing ends with the first frame: the process leaves at once, without tearing down
     // what it built (the start-up benchmark's baseline program does the same).
     if (parser.isSet(firstFrameOption))

@@ -84,6 +84,19 @@ Item {
         onScreenEvent: (screenId, name, payload) => Router.raise(screenId, name, payload)
     }
 
+    LinkCodeView {
+        id: linkCode
+        objectName: "linkCodeView"
+        z: 4
+    }
+
+    Connections {
+        target: LinkOpener
+        function onShownAsCode(link: string) {
+            linkCode.show(link);
+        }
+    }
+
     Notice {
         id: linkNotice
         objectName: "linkNotice"
@@ -107,6 +120,11 @@ Item {
         }
         function onLinkRefused(message: string) {
             linkNotice.show(message);
+        }
+        function onInputCleared() {
+            linkNotice.hide();
+            linkCode.hide();
+            navigator.clearInput();
         }
     }
 

@@ -22,6 +22,20 @@ const Option OPTIONS[] = {
     {"--packaged-dir", "VENDOLO_PACKAGED_DIR", &Settings::Values::packagedDir},
 };
 
+// A whole number of seconds, at least one; anything else keeps the default.
+int idleSecondsOf(const QString &text, int fallback)
+{
+    bool ok = false;
+    const int seconds = text.trimmed().toInt(&ok);
+    return ok && seconds > 0 && seconds <= 24 * 3600 ? seconds : fallback;
+}
+
+bool isTrue(const QByteArray &flag)
+{
+    const QByteArray f = flag.trimmed().toLower();
+    return f == "1" || f == "true" || f == "yes" || f == "on";
+}
+
 QString withoutTrailingSlash(QString origin)
 {
     while (origin.endsWith(QLatin1Char('/')))
@@ -71,8 +85,19 @@ void Settings::load(const QStringList &arguments)
         if (!env.isEmpty())
             v.*(o.field) = QString::fromLocal8Bit(env);
     }
+    if (qEnvironmentVariableIsSet("VENDOLO_KIOSK"))
+        v.kiosk = isTrue(qgetenv("VENDOLO_KIOSK"));
+    if (const QByteArray env = qgetenv("VENDOLO_IDLE_TIMEOUT"); !env.isEmpty())
+        v.idleTimeoutSeconds = idleSecondsOf(QString::fromLocal8Bit(env), v.idleTimeoutSeconds);
+    const QString idleOption = QStringLiteral("--idle-timeout");
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
+        if (a == QLatin1String("--kiosk"))
+            v.kiosk = true;
+        else if (a.startsWith(idleOption + QLatin1Char('=')))
+            v.idleTimeoutSeconds = idleSecondsOf(a.mid(idleOption.size() + 1), v.idleTimeoutSeconds);
+        else if (a == idleOption && i + 1 < arguments.size())
+            v.idleTimeoutSeconds = idleSecondsOf(arguments.at(++i), v.idleTimeoutSeconds);
         for (const Option &o : OPTIONS) {
             const QString name = QLatin1String(o.argument);
             if (a.startsWith(name + QLatin1Char('=')))

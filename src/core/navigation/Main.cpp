@@ -392,6 +392,22 @@ void Main::languageSelected(const QString &language)
     openPendingLink();
 }
 
+void Main::idleReset()
+{
+    if (m_active.isEmpty() || m_active == ScreenId::LANGUAGE)
+        return;
+    resetFloorIfActive();
+    m_pendingLink.clear();
+    SessionManager *session = SessionManager::instance();
+    const QString stored = session->getLanguage();
+    session->setSessionLanguage(stored.isEmpty() ? QStringLiteral("ita") : stored);
+    emit inputCleared();
+    emit callRequested(MENU, Operation::RESET, {});
+    m_chain.clear();
+    setButtonsVisible(true);
+    show(ScreenId::HOME);
+}
+
 void Main::openPendingLink()
 {
     if (!m_pendingLink.isNull())

@@ -60,6 +60,10 @@ public:
     // A link that cannot be opened raises linkRefused and the screen stays. Before the first
     // screen, and while the language is being chosen, the link waits and opens after it.
     Q_INVOKABLE bool openLink(const QString &link);
+    // The kiosk left alone: back to home in the default language (the stored one, else Italian),
+    // with everything typed cleared (inputCleared). Nothing happens while the language screen,
+    // which the operator answers, is up.
+    Q_INVOKABLE void idleReset();
 
     // Maps a Qt key to the device key code it stands for, or 0 (back and Escape, menu, search, home).
     Q_INVOKABLE static int deviceKeyCode(int qtKey);
@@ -103,6 +107,8 @@ signals:
     void quitRequested();
     // A link into the app was not opened; the message says why, in the session language.
     void linkRefused(const QString &message);
+    // Every screen clears what was typed into it, and any message or code over the screens goes.
+    void inputCleared();
 
 private:
     void show(const QString &id, const QString &operation = {}, const QVariantList &args = {});

@@ -23,6 +23,12 @@ ScreenBase {
         flick.contentY = 0;
     }
 
+    // The website row's tap (also the tour's way to it).
+    function openWebsite() {
+        if (detail.websiteLink !== "")
+            LinkOpener.open(detail.websiteLink);
+    }
+
     function mapRequest() {
         screen.raise("mapRequest", detail.code);
     }
