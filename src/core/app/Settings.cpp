@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcSettings, "vendolo.settings", QtWarningMsg)
 
 namespace {
 
@@ -60,13 +63,19 @@ Settings::Values Settings::defaults()
     v.socialPageUrl = QStringLiteral(VENDOLO_DEFAULT_SOCIAL_PAGE_URL);
     v.mapServiceUrl = QStringLiteral(VENDOLO_DEFAULT_MAP_SERVICE_URL);
     v.storageDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // An installed app carries its content beside the binary; a build tree reads it from the sources.
-    const QString besideBinary = QCoreApplication::instance()
-        ? QCoreApplication::applicationDirPath() + QStringLiteral("/assets")
-        : QString();
-    v.packagedDir = !besideBinary.isEmpty() && QFileInfo(besideBinary).isDir()
-        ? besideBinary
-        : QStringLiteral(VENDOLO_SOURCE_ASSETS_DIR);
+    // The packaged content: beside the binary, else where `cmake --install` puts it (found from the
+    // binary, so that an installed tree can be moved, as `dpkg -x` does), else the source tree's.
+    v.packagedDir = QStringLiteral(VENDOLO_SOURCE_ASSETS_DIR);
+    if (QCoreApplication::instance()) {
+        const QDir binary(QCoreApplication::applicationDirPath());
+        for (const QString &candidate : {binary.filePath(QStringLiteral("assets")),
+                                         binary.filePath(QStringLiteral(VENDOLO_INSTALLED_ASSETS))}) {
+            if (QFileInfo(candidate).isDir()) {
+                v.packagedDir = QDir::cleanPath(candidate);
+                break;
+            }
+        }
+    }
     return v;
 }
 
@@ -107,6 +116,7 @@ void Settings::load(const QStringList &arguments)
         }
     }
     v.origin = withoutTrailingSlash(v.origin);
+    qCDebug(lcSettings) << "packaged content in" << v.packagedDir;
     set(v);
 }
 
