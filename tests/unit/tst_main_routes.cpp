@@ -519,6 +519,8 @@ private slots:
                                << QVariantList{"T12", "floor0"} << QStringList{"floor0", "map", "menu"};
         QTest::newRow("store, blanks and escapes") << "  vendolo://store/S%2015a/ " << "itemDetail" << "findShop"
                                                    << QVariantList{"S15a", "floor2"} << QStringList{"floor2"};
+        QTest::newRow("store, a blank typed in") << "vendolo://store/T 12" << "itemDetail" << "findShop"
+                                                 << QVariantList{"T12", "floor0"} << QStringList{"floor0"};
         QTest::newRow("store, upper-case scheme and target") << "VENDOLO://STORE/P1" << "itemDetail" << "findShop"
                                                              << QVariantList{"P1", "floor1"} << QStringList{"floor1"};
         QTest::newRow("route") << "vendolo://route?from=P1&to=S15a" << "pathfinder" << "findPath"

@@ -32,7 +32,8 @@ DeepLink DeepLink::parse(const QString &text, const std::function<bool(const QSt
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || trimmed.size() > MAX_LENGTH)
         return refused(Kind::Malformed);
-    const QUrl url(trimmed, QUrl::StrictMode);
+    // Tolerant: a blank typed into a code ("vendolo://store/T 12") reads as its escape would.
+    const QUrl url(trimmed, QUrl::TolerantMode);
     if (!url.isValid() || url.scheme().isEmpty())
         return refused(Kind::Malformed);
     if (url.scheme().compare(SCHEME, Qt::CaseInsensitive) != 0)
