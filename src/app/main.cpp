@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "theme/MallTheme.h"
 #include "platform/IdleWatch.h"
+#include "platform/LinkForwarder.h"
 #include "platform/LinkOpener.h"
 
 #include <QCommandLineParser>
@@ -93,6 +94,13 @@ int main(int argc, char *argv[])
         settingArgs << QStringLiteral("--storage-dir") << scratch->path();
     }
     Settings::load(settingArgs);
+
+    // A link for an app already running (the desktop starts us for each link) goes to it; this one
+    // then leaves. Otherwise this app takes the links of later starts.
+    const QString startLink = parser.isSet(openOption) ? parser.value(openOption) : parser.positionalArguments().value(0);
+    const QString linkSocket = LinkForwarder::socketName(Settings::storageDir());
+    if (!scripted && !startLink.isEmpty() && LinkForwarder::forward(linkSocket, startLink))
+        return 0;
     // The language screen is seen only while no language is stored, so a tour to it stores none.
     if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
         KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
@@ -132,9 +140,11 @@ int main(int argc, char *argv[])
         DataManager::instance()->openStartupLink();
 
     // A link given at start opens once the first screen is up (after the language, on a first start).
-    const QString startLink = parser.isSet(openOption) ? parser.value(openOption) : parser.positionalArguments().value(0);
     if (!startLink.isEmpty() && !parser.isSet(selfTestOption))
         main.openLink(startLink);
+    LinkForwarder forwarder;
+    if (!scripted)
+        forwarder.listen(linkSocket);
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -152,6 +162,11 @@ int main(int argc, char *argv[])
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml")));
     if (view.status() != QQuickView::Ready)
         return 1;
+    QObject::connect(&forwarder, &LinkForwarder::linkReceived, &main, [&main, &view](const QString &link) {
+        main.openLink(link);
+        view.raise();
+        view.requestActivate();
+    });
     if (kiosk && !scripted)
         view.showFullScreen();
     else
