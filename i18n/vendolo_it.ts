@@ -647,4 +647,30 @@
         <translation>Foto non disponibile</translation>
     </message>
 </context>
+<context>
+    <name>DeepLink</name>
+    <message>
+        <source>The mall has no place with the code in this link.</source>
+        <translation>Il centro non ha un luogo con il codice di questo link.</translation>
+    </message>
+    <message>
+        <source>This link cannot be opened.</source>
+        <translation>Impossibile aprire questo link.</translation>
+    </message>
+    <message>
+        <source>Only vendolo: links open in the app.</source>
+        <translation>L'app apre solo i link vendolo:.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCodeView</name>
+    <message>
+        <source>Scan with your phone to open</source>
+        <translation>Inquadra con il telefono per aprire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
 </TS>

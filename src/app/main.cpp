@@ -9,6 +9,9 @@
 #include "session/SessionManager.h"
 #include "app/Settings.h"
 #include "theme/MallTheme.h"
+#include "platform/IdleWatch.h"
+#include "platform/LinkForwarder.h"
+#include "platform/LinkOpener.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -42,6 +45,13 @@ int main(int argc, char *argv[])
         {QStringLiteral("packaged-dir"), QStringLiteral("Packaged content directory."), QStringLiteral("dir")},
     };
     parser.addOptions(settingOptions);
+    const QCommandLineOption kioskOption(QStringLiteral("kiosk"),
+                                         QStringLiteral("Kiosk use: full screen, no start-up link, links shown as QR codes, "
+                                                        "back to home after the idle timeout."));
+    const QCommandLineOption idleOption(QStringLiteral("idle-timeout"),
+                                        QStringLiteral("Kiosk: seconds without input before going back to home (90)."),
+                                        QStringLiteral("seconds"));
+    parser.addOptions({kioskOption, idleOption});
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size WxH."),
                                         QStringLiteral("WxH"), QStringLiteral("360x640"));
     const QCommandLineOption tourOption(QStringLiteral("tour"),
@@ -59,6 +69,13 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Show every screen once; fail on any QML warning."));
     const QCommandLineOption firstFrameOption(QStringLiteral("quit-after-first-frame"),
                                               QStringLiteral("Quit once the first frame is drawn (start-up timing)."));
+    const QCommandLineOption openOption(QStringLiteral("open"),
+                                        QStringLiteral("Open a link into the app (vendolo://store/T12, vendolo://route?from=P1&to=S15a, "
+                                                       "vendolo://floor/1, vendolo://news)."),
+                                        QStringLiteral("url"));
+    parser.addOption(openOption);
+    // The desktop hands a vendolo: link as the only argument.
+    parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A link into the app, as --open."), QStringLiteral("[link]"));
     parser.addOptions({sizeOption, tourOption, outOption, languageOption, waitOption, selfTestOption, firstFrameOption});
     parser.process(app);
 
@@ -69,11 +86,22 @@ int main(int argc, char *argv[])
     for (const QCommandLineOption &o : settingOptions)
         if (parser.isSet(o))
             settingArgs << QStringLiteral("--") + o.names().first() << parser.value(o);
+    if (parser.isSet(kioskOption))
+        settingArgs << QStringLiteral("--kiosk");
+    if (parser.isSet(idleOption))
+        settingArgs << QStringLiteral("--idle-timeout") << parser.value(idleOption);
     if (scripted && !parser.isSet(QStringLiteral("storage-dir")) && qEnvironmentVariableIsEmpty("VENDOLO_STORAGE_DIR")) {
         scratch = std::make_unique<QTemporaryDir>();
         settingArgs << QStringLiteral("--storage-dir") << scratch->path();
     }
     Settings::load(settingArgs);
+
+    // A link for an app already running (the desktop starts us for each link) goes to it; this one
+    // then leaves. Otherwise this app takes the links of later starts.
+    const QString startLink = parser.isSet(openOption) ? parser.value(openOption) : parser.positionalArguments().value(0);
+    const QString linkSocket = LinkForwarder::socketName(Settings::storageDir());
+    if (!scripted && !startLink.isEmpty() && LinkForwarder::forward(linkSocket, startLink))
+        return 0;
     // The language screen is seen only while no language is stored, so a tour to it stores none.
     if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
         KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
@@ -98,9 +126,26 @@ int main(int argc, char *argv[])
     QObject::connect(&main, &Main::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &vendolo, &Vendolo::applicationStateChanged);
     vendolo.startUp();
-    // The promotional link, once per launch; scripted runs never open a browser.
-    if (!scripted)
+    // A kiosk opens no link itself: what a visitor taps is shown as a code, and a while without
+    // input brings it back to its start.
+    const bool kiosk = Settings::kiosk();
+    LinkOpener::instance()->setKiosk(kiosk);
+    std::unique_ptr<IdleWatch> idle;
+    if (kiosk && !scripted) {
+        idle = std::make_unique<IdleWatch>(Settings::idleTimeoutSeconds() * 1000);
+        app.installEventFilter(idle.get());
+        QObject::connect(idle.get(), &IdleWatch::idle, &main, &Main::idleReset);
+    }
+    // The promotional link, once per launch; scripted runs and kiosks never open one.
+    if (!scripted && !kiosk)
         DataManager::instance()->openStartupLink();
+
+    // A link given at start opens once the first screen is up (after the language, on a first start).
+    if (!startLink.isEmpty() && !parser.isSet(selfTestOption))
+        main.openLink(startLink);
+    LinkForwarder forwarder;
+    if (!scripted)
+        forwarder.listen(linkSocket);
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -119,7 +164,15 @@ int main(int argc, char *argv[])
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml")));
     if (view.status() != QQuickView::Ready)
         return 1;
-    view.show();
+    QObject::connect(&forwarder, &LinkForwarder::linkReceived, &main, [&main, &view](const QString &link) {
+        main.openLink(link);
+        view.raise();
+        view.requestActivate();
+    });
+    if (kiosk && !scripted)
+        view.showFullScreen();
+    else
+        view.show();
     // Start-up timing ends with the first frame: the process leaves at once, without tearing down
     // what it built (the start-up benchmark's baseline program does the same).
     if (parser.isSet(firstFrameOption))

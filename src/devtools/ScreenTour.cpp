@@ -1,4 +1,5 @@
 #include "ScreenTour.h"
+#include "platform/LinkOpener.h"
 
 #include "DirectoryTour.h"
 #include "ParkingTour.h"
@@ -70,6 +71,12 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
     };
     if (const QString entry = MenuEntry::entryOf(screenId); !entry.isEmpty())
         return fromMenu(entry);
+    // A kiosk's QR code of the store's website, over the store's detail screen.
+    if (screenId == ScreenId::SHOP_DETAIL + QLatin1String("/code")) {
+        LinkOpener::instance()->setKiosk(true);
+        return DirectoryTour::stepsTo(ScreenId::SHOP_DETAIL)
+            << Step{ScreenId::SHOP_DETAIL, QString(), QStringLiteral("openWebsite"), true};
+    }
     if (QList<Step> steps = DirectoryTour::stepsTo(screenId); !steps.isEmpty())
         return steps;
     if (QList<Step> steps = ParkingTour::stepsTo(screenId); !steps.isEmpty())

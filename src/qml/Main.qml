@@ -84,6 +84,25 @@ Item {
         onScreenEvent: (screenId, name, payload) => Router.raise(screenId, name, payload)
     }
 
+    LinkCodeView {
+        id: linkCode
+        objectName: "linkCodeView"
+        z: 4
+    }
+
+    Connections {
+        target: LinkOpener
+        function onShownAsCode(link: string) {
+            linkCode.show(link);
+        }
+    }
+
+    Notice {
+        id: linkNotice
+        objectName: "linkNotice"
+        z: 3
+    }
+
     Connections {
         target: SessionManager
         function onLanguageChanged() {
@@ -98,6 +117,14 @@ Item {
         }
         function onCallRequested(id: string, operation: string, args: var) {
             navigator.call(id, operation, args);
+        }
+        function onLinkRefused(message: string) {
+            linkNotice.show(message);
+        }
+        function onInputCleared() {
+            linkNotice.hide();
+            linkCode.hide();
+            navigator.clearInput();
         }
     }
 

@@ -245,6 +245,36 @@ TestCase {
         tryCompare(picture, "status", Image.Ready, 5000);
     }
 
+    // The phone row dials and the website row opens the site, each on a tap anywhere on the row;
+    // a row without a usable link carries no mark and opens nothing.
+    function test_contactRowsOpenTheirLinks() {
+        fromMenu("Negozi");
+        loaded(screen("shopsCategories"));
+        tapRow(screen("shopsCategories").list, 0);
+        tapRow(screen("shops").list, 0);
+        const cases = [
+            { phone: "+39 0375 551-839", website: "www.shop.example/it", links: ["tel:+390375551839", "http://www.shop.example/it"] },
+            { phone: "call us", website: "javascript:alert(1)", links: [] },
+        ];
+        for (const detailId of ["shopDetail", "restaurantDetail"]) {
+            Router.showScreen(detailId);
+            settle();
+            const detail = screen(detailId);
+            for (const c of cases) {
+                detail.update({ name: "Contacts", phone: c.phone, website: c.website, placeholder: "T1" });
+                openedLinks.clear();
+                for (const part of ["phoneTxt", "urlTxt"]) {
+                    const tap = findChild(detail, part + "Tap");
+                    compare(findChild(detail, part + "Glyph").visible, c.links.length > 0, part);
+                    verify(tap.height >= 44 || c.links.length === 0, part + " " + tap.height);
+                    compare(findChild(detail, part).text, part === "phoneTxt" ? c.phone : c.website);
+                    mouseClick(tap, tap.width - 4, tap.height / 2);
+                }
+                compare(openedLinks.links, c.links);
+            }
+        }
+    }
+
     // Server HTML in a description: a tapped link reaches the system only when it is a web page, a
     // call or a mail; its pictures are not drawn, whatever size they claim.
     function test_descriptionLinksAndPictures() {

@@ -57,6 +57,8 @@ public:
         m_links.clear();
         emit linksChanged();
     }
+    // Kiosk use, where links are shown as codes and none reaches the handler.
+    Q_INVOKABLE void setKiosk(bool kiosk) { LinkOpener::instance()->setKiosk(kiosk); }
 signals:
     void linksChanged();
 

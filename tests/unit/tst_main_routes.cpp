@@ -1,4 +1,5 @@
 // Main's route table and back table, through a navigator that records what it is asked to show.
+#include "navigation/DeepLink.h"
 #include "navigation/Main.h"
 #include "navigation/ScreenRegistry.h"
 #include "TestSupport.h"
@@ -503,6 +504,123 @@ private slots:
         restarted.raise(QStringLiteral("menu"), QStringLiteral("listSelected"), parkingItem);
         QCOMPARE(rec2.last().id, QStringLiteral("parking"));
         QCOMPARE(rec2.last().args.value(0).toMap().value(QStringLiteral("level")).toString(), QStringLiteral("-2"));
+    }
+
+    // A link into the app ends where the visitor's own taps would, and back retraces them.
+    void deepLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QVariantList>("args");
+        QTest::addColumn<QStringList>("backs"); // the screens successive back presses show
+        const QString shop = QStringLiteral("shop");
+        QTest::newRow("store") << "vendolo://store/T12" << "itemDetail" << "findShop"
+                               << QVariantList{"T12", "floor0"} << QStringList{"floor0", "map", "menu"};
+        QTest::newRow("store, blanks and escapes") << "  vendolo://store/S%2015a/ " << "itemDetail" << "findShop"
+                                                   << QVariantList{"S15a", "floor2"} << QStringList{"floor2"};
+        QTest::newRow("store, a blank typed in") << "vendolo://store/T 12" << "itemDetail" << "findShop"
+                                                 << QVariantList{"T12", "floor0"} << QStringList{"floor0"};
+        QTest::newRow("store, upper-case scheme and target") << "VENDOLO://STORE/P1" << "itemDetail" << "findShop"
+                                                             << QVariantList{"P1", "floor1"} << QStringList{"floor1"};
+        QTest::newRow("route") << "vendolo://route?from=P1&to=S15a" << "pathfinder" << "findPath"
+                               << QVariantList{QVariantMap{{"placeholder", "P1"}}}
+                               << QStringList{"itemDetail", "floor2", "map"};
+        QTest::newRow("route, either order") << "vendolo://route/?to=T12&from=T%201" << "pathfinder" << "findPath"
+                                             << QVariantList{QVariantMap{{"placeholder", "T1"}}}
+                                             << QStringList{"itemDetail", "floor0"};
+        QTest::newRow("floor") << "vendolo://floor/1" << "floor1" << "" << QVariantList{} << QStringList{"map", "menu"};
+        QTest::newRow("news") << "vendolo://news" << "news" << "" << QVariantList{} << QStringList{"menu"};
+    }
+    void deepLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, shown);
+        QFETCH(QString, operation);
+        QFETCH(QVariantList, args);
+        QFETCH(QStringList, backs);
+        KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("eng"));
+        Main main;
+        Recorder rec(&main);
+        QSignalSpy refused(&main, &Main::linkRefused);
+        main.start();
+        main.menuButton();
+        QVERIFY(main.openLink(link));
+        QCOMPARE(refused.size(), 0);
+        QVERIFY(main.buttonsVisible());
+        QCOMPARE(main.activeScreen(), shown);
+        QCOMPARE(rec.last().operation, operation);
+        QCOMPARE(rec.last().args, args);
+        for (const QString &back : backs) {
+            main.backButton();
+            QCOMPARE(main.activeScreen(), back);
+        }
+    }
+
+    // A link that cannot be opened says why in the session language and leaves the screen as it is.
+    void refusedLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("kind");
+        const int unknown = int(DeepLink::Kind::UnknownCode);
+        const int malformed = int(DeepLink::Kind::Malformed);
+        const int other = int(DeepLink::Kind::OtherScheme);
+        QTest::newRow("unknown store") << "vendolo://store/T999" << unknown;
+        QTest::newRow("case is kept") << "vendolo://store/t12" << unknown;
+        QTest::newRow("unknown route start") << "vendolo://route?from=X1&to=T12" << unknown;
+        QTest::newRow("unknown floor") << "vendolo://floor/3" << unknown;
+        QTest::newRow("floor not a number") << "vendolo://floor/one" << malformed;
+        QTest::newRow("negative floor") << "vendolo://floor/-1" << malformed;
+        QTest::newRow("no code") << "vendolo://store/" << malformed;
+        QTest::newRow("path in the code") << "vendolo://store/T12/../../etc" << malformed;
+        QTest::newRow("route without a start") << "vendolo://route?to=T12" << malformed;
+        QTest::newRow("route twice") << "vendolo://route?from=T1&from=T2&to=T12" << malformed;
+        QTest::newRow("route, other keys") << "vendolo://route?from=T1&to=T12&x=1" << malformed;
+        QTest::newRow("news with a path") << "vendolo://news/1" << malformed;
+        QTest::newRow("unknown target") << "vendolo://settings/reset" << malformed;
+        QTest::newRow("not a link") << "T12" << malformed;
+        QTest::newRow("empty") << "" << malformed;
+        QTest::newRow("too long") << "vendolo://store/T" + QString(DeepLink::MAX_LENGTH, QLatin1Char('1')) << malformed;
+        QTest::newRow("web page") << "https://vendolo.example/store/T12" << other;
+        QTest::newRow("local file") << "file:///etc/passwd" << other;
+    }
+    void refusedLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, kind);
+        for (const QString &language : {QStringLiteral("eng"), QStringLiteral("ita")}) {
+            KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, language);
+            SessionManager::resetInstance();
+            Main main;
+            Recorder rec(&main);
+            QSignalSpy refused(&main, &Main::linkRefused);
+            main.start();
+            main.showScreen(QStringLiteral("shops"));
+            QVERIFY(!main.openLink(link));
+            QCOMPARE(rec.shown.size(), 2);
+            QCOMPARE(main.activeScreen(), QStringLiteral("shops"));
+            QCOMPARE(refused.size(), 1);
+            const QString message = refused.first().first().toString();
+            QCOMPARE(message, DeepLink::message(DeepLink::Kind(kind)));
+            QVERIFY(!message.isEmpty());
+            if (language == QLatin1String("ita"))
+                QVERIFY2(message.contains(QLatin1String("link")) && !message.contains(QLatin1String("This link"))
+                             && !message.contains(QLatin1String("Only")) && !message.contains(QLatin1String("The mall")),
+                         qPrintable(message));
+        }
+    }
+
+    // Before the first screen and on the language screen, a link waits for the language.
+    void linkWaitsForTheLanguage()
+    {
+        Main main;
+        Recorder rec(&main);
+        QVERIFY(main.openLink(QStringLiteral("vendolo://floor/2")));
+        QVERIFY(rec.shown.isEmpty());
+        main.start();
+        QCOMPARE(main.activeScreen(), QStringLiteral("language"));
+        main.raise(QStringLiteral("language"), QStringLiteral("languageSelected"), QStringLiteral("eng"));
+        QCOMPARE(main.activeScreen(), QStringLiteral("floor2"));
     }
 };
 

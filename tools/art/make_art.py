@@ -798,6 +798,9 @@ def main():
             write(os.path.join(SPINNER, look), f'cycle1_stage istanza {1000001 + f}',
                   spinner_frame(look, f, SPINNER_FRAMES))
 
+    # The desktop's icon of the installed app: the logo's mark alone.
+    write(os.path.join(ROOT, 'dist'), 'example.vendolo.Vendolo', svg(256, 256, mark(0, 0, 256)))
+
     startup = write(ART, 'startup', startup_picture(1080, 1920))
     language = write(ART, 'language-background', language_picture(1080, 1920))
     if not args.no_render:

@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcSettings, "vendolo.settings", QtWarningMsg)
 
 namespace {
 
@@ -21,6 +24,20 @@ const Option OPTIONS[] = {
     {"--storage-dir", "VENDOLO_STORAGE_DIR", &Settings::Values::storageDir},
     {"--packaged-dir", "VENDOLO_PACKAGED_DIR", &Settings::Values::packagedDir},
 };
+
+// A whole number of seconds, at least one; anything else keeps the default.
+int idleSecondsOf(const QString &text, int fallback)
+{
+    bool ok = false;
+    const int seconds = text.trimmed().toInt(&ok);
+    return ok && seconds > 0 && seconds <= 24 * 3600 ? seconds : fallback;
+}
+
+bool isTrue(const QByteArray &flag)
+{
+    const QByteArray f = flag.trimmed().toLower();
+    return f == "1" || f == "true" || f == "yes" || f == "on";
+}
 
 QString withoutTrailingSlash(QString origin)
 {
@@ -46,13 +63,19 @@ Settings::Values Settings::defaults()
     v.socialPageUrl = QStringLiteral(VENDOLO_DEFAULT_SOCIAL_PAGE_URL);
     v.mapServiceUrl = QStringLiteral(VENDOLO_DEFAULT_MAP_SERVICE_URL);
     v.storageDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // An installed app carries its content beside the binary; a build tree reads it from the sources.
-    const QString besideBinary = QCoreApplication::instance()
-        ? QCoreApplication::applicationDirPath() + QStringLiteral("/assets")
-        : QString();
-    v.packagedDir = !besideBinary.isEmpty() && QFileInfo(besideBinary).isDir()
-        ? besideBinary
-        : QStringLiteral(VENDOLO_SOURCE_ASSETS_DIR);
+    // The packaged content: beside the binary, else where `cmake --install` puts it (found from the
+    // binary, so that an installed tree can be moved, as `dpkg -x` does), else the source tree's.
+    v.packagedDir = QStringLiteral(VENDOLO_SOURCE_ASSETS_DIR);
+    if (QCoreApplication::instance()) {
+        const QDir binary(QCoreApplication::applicationDirPath());
+        for (const QString &candidate : {binary.filePath(QStringLiteral("assets")),
+                                         binary.filePath(QStringLiteral(VENDOLO_INSTALLED_ASSETS))}) {
+            if (QFileInfo(candidate).isDir()) {
+                v.packagedDir = QDir::cleanPath(candidate);
+                break;
+            }
+        }
+    }
     return v;
 }
 
@@ -71,8 +94,19 @@ void Settings::load(const QStringList &arguments)
         if (!env.isEmpty())
             v.*(o.field) = QString::fromLocal8Bit(env);
     }
+    if (qEnvironmentVariableIsSet("VENDOLO_KIOSK"))
+        v.kiosk = isTrue(qgetenv("VENDOLO_KIOSK"));
+    if (const QByteArray env = qgetenv("VENDOLO_IDLE_TIMEOUT"); !env.isEmpty())
+        v.idleTimeoutSeconds = idleSecondsOf(QString::fromLocal8Bit(env), v.idleTimeoutSeconds);
+    const QString idleOption = QStringLiteral("--idle-timeout");
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
+        if (a == QLatin1String("--kiosk"))
+            v.kiosk = true;
+        else if (a.startsWith(idleOption + QLatin1Char('=')))
+            v.idleTimeoutSeconds = idleSecondsOf(a.mid(idleOption.size() + 1), v.idleTimeoutSeconds);
+        else if (a == idleOption && i + 1 < arguments.size())
+            v.idleTimeoutSeconds = idleSecondsOf(arguments.at(++i), v.idleTimeoutSeconds);
         for (const Option &o : OPTIONS) {
             const QString name = QLatin1String(o.argument);
             if (a.startsWith(name + QLatin1Char('=')))
@@ -82,6 +116,7 @@ void Settings::load(const QStringList &arguments)
         }
     }
     v.origin = withoutTrailingSlash(v.origin);
+    qCDebug(lcSettings) << "packaged content in" << v.packagedDir;
     set(v);
 }
 

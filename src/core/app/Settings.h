@@ -17,7 +17,12 @@ public:
         QString mapServiceUrl;
         QString storageDir;
         QString packagedDir;
+        // Kiosk use on the mall's own screens: full screen, no start-up link, links shown as codes,
+        // back to the start after idleTimeoutSeconds without input.
+        bool kiosk = false;
+        int idleTimeoutSeconds = DEFAULT_IDLE_TIMEOUT_SECONDS;
     };
+    static constexpr int DEFAULT_IDLE_TIMEOUT_SECONDS = 90;
 
     [[nodiscard]] static const Values &values();
     [[nodiscard]] static QString origin() { return values().origin; }
@@ -25,6 +30,8 @@ public:
     [[nodiscard]] static QString mapServiceUrl() { return values().mapServiceUrl; }
     [[nodiscard]] static QString storageDir() { return values().storageDir; }
     [[nodiscard]] static QString packagedDir() { return values().packagedDir; }
+    [[nodiscard]] static bool kiosk() { return values().kiosk; }
+    [[nodiscard]] static int idleTimeoutSeconds() { return values().idleTimeoutSeconds; }
 
     // The origin the packaged documents were written against: the build's default origin.
     [[nodiscard]] static QString packagedOrigin();
@@ -36,7 +43,8 @@ public:
     [[nodiscard]] static QUrl serverUrl(const QString &path);
 
     // Builds the settings from defaults, the environment and the given arguments
-    // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir; "--x=v" or "--x v").
+    // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir, --idle-timeout
+    // seconds; "--x=v" or "--x v"; and the flag --kiosk).
     // Unknown arguments are left for the caller.
     static void load(const QStringList &arguments);
     // Replaces the settings wholesale (tests).

@@ -1,6 +1,7 @@
 #include "directory/StoreDetail.h"
 
 #include "content/ContentRecord.h"
+#include "directory/ContactLinks.h"
 #include "directory/DirectoryRules.h"
 #include "content/ImageRule.h"
 #include "content/ServerHtml.h"
@@ -26,6 +27,8 @@ void StoreDetail::show(const QVariant &record, bool online)
     m_phone = plainRow(record, QStringLiteral("phone"));
     m_floorLabel = DirectoryRules::floorLabel(m_code);
     m_website = plainRow(record, QStringLiteral("website"));
+    m_phoneLink = ContactLinks::phoneLink(m_phone);
+    m_websiteLink = ContactLinks::websiteLink(m_website);
     m_description = ServerHtml::styled(field(record, QStringLiteral("description")));
     m_logoSource = pictureSourceOf(field(record, QStringLiteral("logo")), online);
     m_pictureSource = pictureSourceOf(ContentRecord::firstImage(record), online);
@@ -48,6 +51,8 @@ void StoreDetail::showNextOpening(const QString &unitCode)
     m_phone.clear();
     m_floorLabel.clear();
     m_website.clear();
+    m_phoneLink.clear();
+    m_websiteLink.clear();
     m_description.clear();
     m_logoSource.clear();
     m_pictureSource.clear();

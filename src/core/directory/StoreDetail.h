@@ -16,6 +16,9 @@ class StoreDetail : public QObject
     Q_PROPERTY(QString phone READ phone NOTIFY changed)
     Q_PROPERTY(QString floorLabel READ floorLabel NOTIFY changed)
     Q_PROPERTY(QString website READ website NOTIFY changed)
+    // What a tap on the phone and website rows opens; "" where the row gives no usable link.
+    Q_PROPERTY(QString phoneLink READ phoneLink NOTIFY changed)
+    Q_PROPERTY(QString websiteLink READ websiteLink NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
     Q_PROPERTY(QUrl logoSource READ logoSource NOTIFY changed)
     Q_PROPERTY(QUrl pictureSource READ pictureSource NOTIFY changed)
@@ -29,6 +32,8 @@ public:
     [[nodiscard]] QString phone() const { return m_phone; }
     [[nodiscard]] QString floorLabel() const { return m_floorLabel; }
     [[nodiscard]] QString website() const { return m_website; }
+    [[nodiscard]] QString phoneLink() const { return m_phoneLink; }
+    [[nodiscard]] QString websiteLink() const { return m_websiteLink; }
     [[nodiscard]] QString description() const { return m_description; }
     [[nodiscard]] QUrl logoSource() const { return m_logoSource; }
     [[nodiscard]] QUrl pictureSource() const { return m_pictureSource; }
@@ -57,6 +62,8 @@ private:
     QString m_phone;
     QString m_floorLabel;
     QString m_website;
+    QString m_phoneLink;
+    QString m_websiteLink;
     QString m_description;
     QUrl m_logoSource;
     QUrl m_pictureSource;

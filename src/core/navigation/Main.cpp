@@ -1,6 +1,7 @@
 #include "navigation/Main.h"
 
 #include "content/ContentRecord.h"
+#include "navigation/DeepLink.h"
 #include "navigation/Events.h"
 #include "navigation/ScreenIds.h"
 #include "navigation/ScreenRegistry.h"
@@ -11,6 +12,7 @@
 #include "app/Settings.h"
 #include "platform/LinkOpener.h"
 #include "site/LocationCode.h"
+#include "site/MapManager.h"
 
 #include <QKeyEvent>
 #include <QUrl>
@@ -129,6 +131,8 @@ void Main::start()
     m_headerInFront = !firstStart;
     emit headerInFrontChanged();
     show(firstStart ? ScreenId::LANGUAGE : ScreenId::HOME);
+    if (!firstStart)
+        openPendingLink();
 }
 
 void Main::show(const QString &id, const QString &operation, const QVariantList &args)
@@ -385,4 +389,70 @@ void Main::languageSelected(const QString &language)
     m_headerInFront = true;
     emit headerInFrontChanged();
     show(SessionManager::instance()->hasConnection() ? ScreenId::HOME : MENU);
+    openPendingLink();
+}
+
+void Main::idleReset()
+{
+    if (m_active.isEmpty() || m_active == ScreenId::LANGUAGE)
+        return;
+    resetFloorIfActive();
+    m_pendingLink.clear();
+    SessionManager *session = SessionManager::instance();
+    const QString stored = session->getLanguage();
+    session->setSessionLanguage(stored.isEmpty() ? QStringLiteral("ita") : stored);
+    emit inputCleared();
+    emit callRequested(MENU, Operation::RESET, {});
+    m_chain.clear();
+    setButtonsVisible(true);
+    show(ScreenId::HOME);
+}
+
+void Main::openPendingLink()
+{
+    if (!m_pendingLink.isNull())
+        openLink(std::exchange(m_pendingLink, QString()));
+}
+
+bool Main::openLink(const QString &text)
+{
+    if (m_active.isEmpty() || m_active == ScreenId::LANGUAGE) {
+        m_pendingLink = text;
+        return true;
+    }
+    const DeepLink link = DeepLink::parse(text, [](const QString &code) {
+        return MapManager::instance()->hasPlaceholder(code);
+    });
+    if (!link.isValid()) {
+        qCDebug(lcMain) << "link not opened:" << text.left(DeepLink::MAX_LENGTH);
+        emit linkRefused(DeepLink::message(link.kind));
+        return false;
+    }
+    // As a menu item would: the buttons come back, and a floor plan left is left at rest.
+    resetFloorIfActive();
+    setButtonsVisible(true);
+    switch (link.kind) {
+    case DeepLink::Kind::News:
+        raise(MENU, Event::LIST_SELECTED, QVariantMap{{QStringLiteral("id"), MenuEntry::NEWS}});
+        break;
+    case DeepLink::Kind::Floor:
+        raise(ScreenId::MAP, Event::FLOOR_SELECTED, QVariantMap{{QStringLiteral("id"), QString::number(link.floor)}});
+        break;
+    case DeepLink::Kind::Store:
+    case DeepLink::Kind::Route: {
+        // The unit tapped on its floor plan; for a route, then its map button and the start picked.
+        const QString floor = FLOORS.value(LocationCode::floorOf(link.code), FLOORS.first());
+        show(floor);
+        raise(floor, Event::SHOP_SELECTED, link.code);
+        if (link.kind == DeepLink::Kind::Route) {
+            raise(ScreenId::ITEM_DETAIL, Event::MAP_REQUEST, link.code);
+            raise(ScreenId::PATH_SHOP, Event::PATH_SHOP_SELECTED,
+                  QVariantMap{{QStringLiteral("placeholder"), link.from}});
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
 }

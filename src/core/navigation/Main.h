@@ -55,6 +55,15 @@ public:
     Q_INVOKABLE void showScreen(const QString &id) { show(id); }
     // The header's language toggle: this run only.
     Q_INVOKABLE void languageChange(const QString &language);
+    // A link into the app (vendolo://store/T12, …/route?from=P1&to=S15a, …/floor/1, …/news): shown
+    // through the same events a visitor's taps raise, so back leads where it would after them.
+    // A link that cannot be opened raises linkRefused and the screen stays. Before the first
+    // screen, and while the language is being chosen, the link waits and opens after it.
+    Q_INVOKABLE bool openLink(const QString &link);
+    // The kiosk left alone: back to home in the default language (the stored one, else Italian),
+    // with everything typed cleared (inputCleared). Nothing happens while the language screen,
+    // which the operator answers, is up.
+    Q_INVOKABLE void idleReset();
 
     // Maps a Qt key to the device key code it stands for, or 0 (back and Escape, menu, search, home).
     Q_INVOKABLE static int deviceKeyCode(int qtKey);
@@ -96,6 +105,10 @@ signals:
     void buttonsVisibleChanged();
     void headerInFrontChanged();
     void quitRequested();
+    // A link into the app was not opened; the message says why, in the session language.
+    void linkRefused(const QString &message);
+    // Every screen clears what was typed into it, and any message or code over the screens goes.
+    void inputCleared();
 
 private:
     void show(const QString &id, const QString &operation = {}, const QVariantList &args = {});
@@ -106,6 +119,7 @@ private:
     void handle(const QString &from, const QString &event, const QVariant &payload);
     void openServerPage(const QString &path);
     void resetFloorIfActive();
+    void openPendingLink();
 
     QString m_active;
     QStringList m_chain; // screens in the order reached; going to one of them slides backward
@@ -115,4 +129,5 @@ private:
     QString m_detailReturn;
     QString m_itemDetailReturn;
     ParkingRecord m_parking;
+    QString m_pendingLink;
 };

@@ -23,7 +23,9 @@ bool LinkOpener::open(const QUrl &url)
         qCDebug(lcLinks) << "link not opened" << url.toString();
         return false;
     }
-    if (m_handler)
+    if (m_kiosk)
+        emit shownAsCode(url.toString(QUrl::FullyEncoded));
+    else if (m_handler)
         m_handler(url);
     else
         QDesktopServices::openUrl(url);

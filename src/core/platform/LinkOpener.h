@@ -11,7 +11,8 @@
 // The one way the app opens a link outside itself. Web pages, phone numbers and mail addresses
 // (http, https, tel, mailto) go to the system's handler; any other scheme, a relative address or a
 // local file is refused with a debug line. Every caller (server HTML, buttons, the start-up link)
-// goes through open().
+// goes through open(). On a kiosk nothing leaves the app: an allowed link is handed to
+// shownAsCode() instead, for the screen to show as a QR code the visitor scans with a phone.
 class LinkOpener : public QObject, public Singleton<LinkOpener>
 {
     Q_OBJECT
@@ -27,8 +28,17 @@ public:
     // Where allowed links go instead of the system's handler (tests); an empty handler restores it.
     void setHandler(Handler handler);
 
+    // Kiosk use: allowed links are shown as codes, never opened.
+    void setKiosk(bool kiosk) { m_kiosk = kiosk; }
+    [[nodiscard]] bool isKiosk() const { return m_kiosk; }
+
+signals:
+    // A link a kiosk shows instead of opening it (always one that isAllowed()).
+    void shownAsCode(const QString &link);
+
 private:
     friend class Singleton<LinkOpener>;
     LinkOpener() = default;
     Handler m_handler;
+    bool m_kiosk = false;
 };

@@ -84,6 +84,15 @@ Item {
             screen.leaving();
     }
 
+    // Every screen loaded so far that takes typed text forgets it.
+    function clearInput() {
+        for (let i = 0; i < pages.count; ++i) {
+            const screen = (pages.itemAt(i) as ScreenSlot).item as ScreenBase;
+            if (screen && ScreenCatalog.declaresOperation(screen, "clearInput"))
+                screen["clearInput"]();
+        }
+    }
+
     function call(id: string, operation: string, args: var) {
         callOn(ensureLoaded(id), operation, args);
     }

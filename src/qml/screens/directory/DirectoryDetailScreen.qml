@@ -23,6 +23,12 @@ ScreenBase {
         flick.contentY = 0;
     }
 
+    // The website row's tap (also the tour's way to it).
+    function openWebsite() {
+        if (detail.websiteLink !== "")
+            LinkOpener.open(detail.websiteLink);
+    }
+
     function mapRequest() {
         screen.raise("mapRequest", detail.code);
     }
@@ -123,6 +129,48 @@ ScreenBase {
                 textFormat: Text.PlainText
             }
 
+            // A phone or website row: with a usable link it carries a mark beside its text, and a
+            // tap anywhere on it opens the link through the one link opener.
+            component ContactRow: Item {
+                id: contact
+                required property string part
+                required property string kind
+                property string text: ""
+                property string link: ""
+                readonly property bool linked: link !== ""
+                readonly property int glyphSize: Math.max(24, Math.round(rowText.font.pixelSize * 1.1))
+                readonly property int gap: Math.round(glyphSize / 3)
+
+                width: column.width
+                height: linked ? Math.max(rowText.height, glyphSize, 44) : rowText.height
+
+                ContactGlyph {
+                    objectName: contact.part + "Glyph"
+                    kind: contact.kind
+                    visible: contact.linked
+                    width: contact.glyphSize
+                    height: contact.glyphSize
+                    // Beside the first line: centred on the row while the text takes one line.
+                    y: rowText.lineCount > 1 ? Math.max(0, (rowText.height / rowText.lineCount - height) / 2)
+                                             : (contact.height - height) / 2
+                }
+                RowText {
+                    id: rowText
+                    part: contact.part
+                    text: contact.text
+                    x: contact.linked ? contact.glyphSize + contact.gap : 0
+                    y: (contact.height - height) / 2
+                    width: column.width - x
+                }
+                MouseArea {
+                    objectName: contact.part + "Tap"
+                    anchors.fill: parent
+                    enabled: contact.linked
+                    cursorShape: contact.linked ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onClicked: LinkOpener.open(contact.link)
+                }
+            }
+
             RowText {
                 part: "nameTxt"
                 text: detail.name
@@ -132,17 +180,21 @@ ScreenBase {
                 part: "shortDescTxt"
                 text: detail.shortDescription
             }
-            RowText {
+            ContactRow {
                 part: "phoneTxt"
+                kind: "phone"
                 text: detail.phone
+                link: detail.phoneLink
             }
             RowText {
                 part: "floorTxt"
                 text: detail.floorLabel
             }
-            RowText {
+            ContactRow {
                 part: "urlTxt"
+                kind: "web"
                 text: detail.website
+                link: detail.websiteLink
             }
             RowText {
                 part: "longDescTxt"

@@ -27,6 +27,11 @@ ScreenBase {
         feed.request();
     }
 
+    // A kiosk left alone: the search typed goes.
+    function clearInput() {
+        field.text = "";
+    }
+
     onShowing: {
         list.clearSelection();
         field.text = "";

@@ -29,6 +29,15 @@ ScreenBase {
         sexM.checked = true;
     }
 
+    // A kiosk left alone: what was typed goes, and so does an answer still open.
+    function clearInput() {
+        if (screen.alert) {
+            screen.alert.destroy(); // without its close(): nothing is routed on the way home
+            screen.alert = null;
+        }
+        reset();
+    }
+
     function fields(): var {
         return {
             name: nameInput.text, day: dayInput.text, month: monthInput.text, year: yearInput.text,
