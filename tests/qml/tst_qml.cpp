@@ -2,6 +2,7 @@
 // fresh storage, the packaged content of the source tree (or its own, from fixtures/qml/<file name>/),
 // and fails on any QML warning.
 #include "MapsTypes.h"
+#include "QmlTestAccessibility.h"
 #include "QmlTestContent.h"
 #include "QmlTestReceipts.h"
 #include "QmlTypes.h"
@@ -84,6 +85,7 @@ public slots:
         Settings::set(v);
         MallTheme::instance()->start(QGuiApplication::primaryScreen());
         s_previous = qInstallMessageHandler(handler);
+        QmlTestAccessibility::activate();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -94,6 +96,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
         engine->rootContext()->setContextProperty(QStringLiteral("testReceipts"), &m_receipts);
         engine->rootContext()->setContextProperty(QStringLiteral("openedLinks"), &m_links);
+        engine->rootContext()->setContextProperty(QStringLiteral("testAccessibility"), &m_accessibility);
     }
     void cleanupTestCase()
     {
@@ -109,6 +112,7 @@ private:
     QmlTestContent m_content;
     QmlTestReceipts m_receipts;
     OpenedLinks m_links;
+    QmlTestAccessibility m_accessibility;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vendolo_qml, Setup)

@@ -45,6 +45,7 @@ Item {
         hoverEnabled: true
         preventStealing: true
         onWheel: (wheel) => wheel.accepted = true
+        Accessible.ignored: true
     }
 
     Item {

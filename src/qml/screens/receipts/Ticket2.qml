@@ -34,11 +34,24 @@ ReceiptScreen {
 
     // The invisible button over the photo area.
     MouseArea {
+        id: zoom
         objectName: "zoomButton"
         x: screen.photoArea.x
         y: screen.photoArea.y
         width: screen.photoArea.width
         height: screen.photoArea.height
         onClicked: screen.raise("zoom", screen.photo.shown)
+
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Enlarge the photo")
+        Accessible.onPressAction: screen.raise("zoom", screen.photo.shown)
+        Keys.onReturnPressed: screen.raise("zoom", screen.photo.shown)
+        Keys.onEnterPressed: screen.raise("zoom", screen.photo.shown)
+        Keys.onSpacePressed: screen.raise("zoom", screen.photo.shown)
+
+        FocusRing {
+            shown: zoom.activeFocus
+        }
     }
 }
