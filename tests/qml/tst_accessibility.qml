@@ -129,6 +129,10 @@ TestCase {
               expect: ["EditableText/nameInput", "RadioButton/sexF", "Button/submitButton"] },
             { tag: "tickets", open: () => show("ticket1"), expect: ["Button/newTicketButton"] },
             { tag: "newTicket", open: () => show("ticket"), expect: ["EditableText/descriptionField", "Button/wideButton"] },
+            { tag: "savedTicket", open: () => {
+                show("ticket1");
+                raiseFrom("ticket1", "ticketSelected", { date: "5/3/2026", desc: "Lunch", pic: "" }, "ticket2");
+            }, expect: ["Button/zoomButton", "Button/wideButton"] },
         ];
     }
     function test_everyControlHasAName(data) {

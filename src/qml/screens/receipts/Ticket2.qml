@@ -32,14 +32,13 @@ ReceiptScreen {
     }
     onWidePressed: screen.raise("newTicket", null)
 
-    // The invisible button over the photo area.
+    // The invisible button over the photo area; inside it, so that the keyboard reaches it where
+    // the eye reads it, between the delete button and the new-receipt button.
     MouseArea {
         id: zoom
         objectName: "zoomButton"
-        x: screen.photoArea.x
-        y: screen.photoArea.y
-        width: screen.photoArea.width
-        height: screen.photoArea.height
+        parent: screen.photoArea
+        anchors.fill: parent
         onClicked: screen.raise("zoom", screen.photo.shown)
 
         activeFocusOnTab: true
