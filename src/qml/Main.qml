@@ -21,11 +21,13 @@ Item {
             event.accepted = true;
             return;
         }
-        // The arrows a control leaves unused move the focus as Tab and Shift+Tab do, in reading order.
+        // The arrows a control leaves unused move the focus as Tab and Shift+Tab do, in reading order;
+        // left and right stay with a text field, whose cursor they move.
+        const from = root.Window.activeFocusItem ?? root;
+        const horizontal = event.key === Qt.Key_Left || event.key === Qt.Key_Right;
         const forward = event.key === Qt.Key_Down || event.key === Qt.Key_Right;
         const backward = event.key === Qt.Key_Up || event.key === Qt.Key_Left;
-        if ((forward || backward) && event.modifiers === Qt.NoModifier) {
-            const from = root.Window.activeFocusItem ?? root;
+        if ((forward || backward) && event.modifiers === Qt.NoModifier && !(horizontal && from instanceof TextInput)) {
             const next = from.nextItemInFocusChain(forward);
             if (next && next !== from) {
                 next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);

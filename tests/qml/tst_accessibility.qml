@@ -177,7 +177,7 @@ TestCase {
     }
 
     // Tab goes through the newsletter form in reading order, from the header down, and round again;
-    // Shift+Tab and the arrows go the same way.
+    // Shift+Tab and the up and down arrows go the same way.
     function test_tabOrder() {
         chooseLanguage("eng");
         show("newsletter");
@@ -195,6 +195,20 @@ TestCase {
         compare(focusedName(), "emailInput");
         keyClick(Qt.Key_Down);
         compare(focusedName(), "submitButton");
+        // Left and right move a text field's cursor, not the focus.
+        findChild(root, "nameInput").forceActiveFocus();
+        keyClick(Qt.Key_Left);
+        keyClick(Qt.Key_Right);
+        compare(focusedName(), "nameInput");
+        keyClick(Qt.Key_Down);
+        compare(focusedName(), "dayInput");
+        // Enter on the button sends the empty form: its alert takes the focus, Enter closes it.
+        findChild(root, "submitButton").forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        tryVerify(() => focusedName() === "okButton", 2000);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => findChild(test.Window.contentItem, "alert") === null, 2000);
+        compare(root.navigator.current, "newsletter");
     }
 
     // The keyboard alone: into the menu's tiles, one to the right, Enter opens it; the back key

@@ -30,8 +30,12 @@ Item {
     z: 1000
 
     Component.onCompleted: {
+        // A visitor on the keyboard (the focus on a control) is taken to the button that closes it.
+        const focused = Window.activeFocusItem;
         if (Window.window)
             alert.parent = Window.window.contentItem;
+        if (focused && focused.activeFocusOnTab)
+            ok.forceActiveFocus(Qt.TabFocusReason);
     }
 
     Rectangle {
