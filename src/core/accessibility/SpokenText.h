@@ -12,8 +12,9 @@ class SpokenText : public QObject
 public:
     [[nodiscard]] static SpokenText *instance();
 
-    // The text of the markup: tags (one left open at the end too) taken out, <br> and block ends as a space, character references
-    // (named amp, lt, gt, quot, apos, nbsp and numeric ones) resolved, white space simplified.
+    // The text of the markup: tags (one left open at the end too) taken out, <br> and block ends
+    // as a space, character references (amp, lt, gt, quot, apos, nbsp and numeric ones) resolved,
+    // white space simplified.
     Q_INVOKABLE [[nodiscard]] static QString plain(const QString &html);
 
     // How a store or a unit is named: its name as plain text when given, else the name of the store
