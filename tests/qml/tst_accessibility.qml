@@ -206,6 +206,8 @@ TestCase {
         findChild(root, "submitButton").forceActiveFocus();
         keyClick(Qt.Key_Return);
         tryVerify(() => focusedName() === "okButton", 2000);
+        keyClick(Qt.Key_Tab);
+        compare(focusedName(), "okButton");
         keyClick(Qt.Key_Return);
         tryVerify(() => findChild(test.Window.contentItem, "alert") === null, 2000);
         compare(root.navigator.current, "newsletter");

@@ -93,6 +93,9 @@ Item {
             x: alert.geometry.okButtonX
             y: alert.geometry.okButtonY
             width: alert.geometry.okButtonWidth
+            // Nothing under the layer takes the keyboard either.
+            KeyNavigation.tab: ok
+            KeyNavigation.backtab: ok
             onClicked: alert.dismiss()
         }
     }
