@@ -180,6 +180,46 @@
         <source>SUBMIT</source>
         <translation>INVIA</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation>Giorno di nascita</translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation>Mese di nascita</translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation>Anno di nascita</translation>
+    </message>
+    <message>
+        <source>Sex: male</source>
+        <translation>Sesso: maschile</translation>
+    </message>
+    <message>
+        <source>Sex: female</source>
+        <translation>Sesso: femminile</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
 </context>
 <context>
     <name>NewsletterForm</name>
@@ -323,6 +363,14 @@
         <source>SHOW ON MAP</source>
         <translation>MOSTRA SULLA MAPPA</translation>
     </message>
+    <message>
+        <source>Call %1</source>
+        <translation>Chiama %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Apri %1</translation>
+    </message>
 </context>
 <context>
     <name>StoreDetail</name>
@@ -441,6 +489,10 @@
         <source>Ticket</source>
         <translation>Scontrino</translation>
     </message>
+    <message>
+        <source>Ticket description</source>
+        <translation>Descrizione dello scontrino</translation>
+    </message>
 </context>
 <context>
     <name>Ticket</name>
@@ -489,6 +541,10 @@
     <message>
         <source>The ticket could not be deleted: please try again.</source>
         <translation>Impossibile cancellare lo scontrino: riprova.</translation>
+    </message>
+    <message>
+        <source>Enlarge the photo</source>
+        <translation>Ingrandisci la foto</translation>
     </message>
 </context>
 <context>
@@ -671,6 +727,192 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>BackButton</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderButton</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonCambia</name>
+    <message>
+        <source>Switch to Italian</source>
+        <translation>Passa all'italiano</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonChange</name>
+    <message>
+        <source>Switch to English</source>
+        <translation>Passa all'inglese</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteButton</name>
+    <message>
+        <source>Delete the list</source>
+        <translation>Elimina la lista</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteButtonLarge</name>
+    <message>
+        <source>Delete the gift</source>
+        <translation>Elimina il regalo</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePictureButton</name>
+    <message>
+        <source>Delete the ticket</source>
+        <translation>Elimina lo scontrino</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtonLarge</name>
+    <message>
+        <source>Edit the gift</source>
+        <translation>Modifica il regalo</translation>
+    </message>
+</context>
+<context>
+    <name>ViewButton</name>
+    <message>
+        <source>Open the list</source>
+        <translation>Apri la lista</translation>
+    </message>
+</context>
+<context>
+    <name>ViewButtonLarge</name>
+    <message>
+        <source>Open the gift</source>
+        <translation>Apri il regalo</translation>
+    </message>
+</context>
+<context>
+    <name>PictureButton</name>
+    <message>
+        <source>Take a photo of the ticket</source>
+        <translation>Fotografa lo scontrino</translation>
+    </message>
+</context>
+<context>
+    <name>FacebookButton</name>
+    <message>
+        <source>Our social page</source>
+        <translation>La nostra pagina social</translation>
+    </message>
+</context>
+<context>
+    <name>GeoMapButton</name>
+    <message>
+        <source>Open the map</source>
+        <translation>Apri la mappa</translation>
+    </message>
+</context>
+<context>
+    <name>DirectorySearchScreen</name>
+    <message>
+        <source>Search by name</source>
+        <translation>Cerca per nome</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenText</name>
+    <message>
+        <source>unit %1</source>
+        <translation>unità %1</translation>
+    </message>
+</context>
+<context>
+    <name>RouteSummary</name>
+    <message>
+        <source>%1, on the %2.</source>
+        <translation>%1, al %2.</translation>
+    </message>
+    <message>
+        <source>From %1 to %2, on the %3.</source>
+        <translation>Da %1 a %2, al %3.</translation>
+    </message>
+    <message>
+        <source>From %1 on the %2 to %3, take the escalator to the %4.</source>
+        <translation>Da %1 al %2 a %3, prendi la scala mobile fino al %4.</translation>
+    </message>
+    <message>
+        <source>From %1 on the %2 to %3, take escalator %4 to the %5.</source>
+        <translation>Da %1 al %2 a %3, prendi la scala mobile %4 fino al %5.</translation>
+    </message>
+</context>
+<context>
+    <name>ParkingTileNames</name>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancio</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Light blue</source>
+        <translation>Azzurro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Numero %1</translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <translation>Lettera %1</translation>
     </message>
 </context>
 </TS>

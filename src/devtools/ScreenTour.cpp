@@ -14,7 +14,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QRegularExpression>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -196,11 +199,24 @@ void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs)
         emit finished(false);
         return;
     }
+    // "<screen>/focusN": the screen with the focus moved on by N presses of Tab, as a keyboard does.
+    static const QRegularExpression focusSuffix(QStringLiteral("/focus(\\d*)$"));
+    int tabs = 0;
+    if (const QRegularExpressionMatch m = focusSuffix.match(screenId); m.hasMatch()) {
+        tabs = m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
+        screenId.truncate(m.capturedStart());
+    }
     QList<Step> steps = stepsTo(screenId);
     const bool direct = steps.isEmpty() && !screenId.isEmpty() && screenId != m_main->activeScreen();
-    runSteps(steps, [this, screenId, outFile, settleMs, direct] {
+    runSteps(steps, [this, screenId, outFile, settleMs, direct, tabs] {
         if (direct)
             m_main->showScreen(screenId.section(QLatin1Char('/'), 0, 0));
+        for (int i = 0; i < tabs; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+            QGuiApplication::sendEvent(m_window, &press);
+            QGuiApplication::sendEvent(m_window, &release);
+        }
         QTimer::singleShot(settleMs, this, [this, outFile] {
             const QImage image = m_window->grabWindow();
             QDir().mkpath(QFileInfo(outFile).absolutePath());

@@ -17,8 +17,23 @@ Item {
 
     Keys.onPressed: (event) => {
         const code = Router.deviceKeyCode(event.key);
-        if (code !== 0 && Router.deviceKey(code))
+        if (code !== 0 && Router.deviceKey(code)) {
             event.accepted = true;
+            return;
+        }
+        // The arrows a control leaves unused move the focus as Tab and Shift+Tab do, in reading order;
+        // left and right stay with a text field, whose cursor they move.
+        const from = root.Window.activeFocusItem ?? root;
+        const horizontal = event.key === Qt.Key_Left || event.key === Qt.Key_Right;
+        const forward = event.key === Qt.Key_Down || event.key === Qt.Key_Right;
+        const backward = event.key === Qt.Key_Up || event.key === Qt.Key_Left;
+        if ((forward || backward) && event.modifiers === Qt.NoModifier && !(horizontal && from instanceof TextInput)) {
+            const next = from.nextItemInFocusChain(forward);
+            if (next && next !== from) {
+                next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+                event.accepted = true;
+            }
+        }
     }
 
     Rectangle {
@@ -32,6 +47,8 @@ Item {
         height: Stage.headerHeight
         z: Router.headerInFront ? 2 : 0
         toggleEnabled: !Router.buttonsVisible
+        // The first start's language screen lies over the header: the keyboard skips it too.
+        toggleFocusable: Router.headerInFront
         onLanguageChange: Router.languageChange(header.language)
 
         // The buttons lie over the language toggle and hide it completely.
@@ -53,6 +70,7 @@ Item {
             HeaderButton {
                 id: menuButton
                 objectName: "menuButton"
+                activeFocusOnTab: Router.headerInFront
                 kind: "menu"
                 readonly property size place: Shell.headerButtonSize(Stage.width, skin.textureSize.width,
                                                                      skin.textureSize.height)
@@ -63,6 +81,7 @@ Item {
             HeaderButton {
                 id: backButton
                 objectName: "backButton"
+                activeFocusOnTab: Router.headerInFront
                 kind: "back"
                 readonly property size place: Shell.headerButtonSize(Stage.width, skin.textureSize.width,
                                                                      skin.textureSize.height)

@@ -3,6 +3,7 @@
 // and fails on any QML warning.
 #include "MapsTypes.h"
 #include "PictureNetwork.h"
+#include "QmlTestAccessibility.h"
 #include "QmlTestContent.h"
 #include "QmlTestReceipts.h"
 #include "QmlTypes.h"
@@ -90,6 +91,7 @@ public slots:
         Settings::set(v);
         MallTheme::instance()->start(QGuiApplication::primaryScreen());
         s_previous = qInstallMessageHandler(handler);
+        QmlTestAccessibility::activate();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -102,6 +104,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);
         engine->rootContext()->setContextProperty(QStringLiteral("testReceipts"), &m_receipts);
         engine->rootContext()->setContextProperty(QStringLiteral("openedLinks"), &m_links);
+        engine->rootContext()->setContextProperty(QStringLiteral("testAccessibility"), &m_accessibility);
     }
     void cleanupTestCase()
     {
@@ -117,6 +120,7 @@ private:
     QmlTestContent m_content;
     QmlTestReceipts m_receipts;
     OpenedLinks m_links;
+    QmlTestAccessibility m_accessibility;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(vendolo_qml, Setup)

@@ -352,6 +352,66 @@ private slots:
         QCOMPARE(c->floor(), LocationCode::floorOf(origin));
     }
 
+    // The sentence screen readers take for the plan follows the views: the store alone, then the
+    // route with the escalator once the first leg knows it, the same on the second leg, and the
+    // language of a later showing.
+    void spokenSummary_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QVariant>("start");
+        QTest::addColumn<QString>("alone");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("aloneItalian");
+        QTest::newRow("same floor, start by code")
+            << "T12" << QVariant(QStringLiteral("T1")) << "Unit T12, on the ground floor."
+            << "From unit T1 to unit T12, on the ground floor." << QString::fromUtf8("Da unità T1 a unità T12, al piano terra.")
+            << QString::fromUtf8("Unità T12, al piano terra.");
+        QTest::newRow("two floors, start by record")
+            << "S26"
+            << QVariant(QVariantMap{{QStringLiteral("placeholder"), QStringLiteral("P1")},
+                                    {QStringLiteral("name"), QStringLiteral("Bar &#038; <b>Co</b>")}})
+            << "Unit S26, on the second floor."
+            << "From Bar & Co on the first floor to unit S26, take escalator A to the second floor."
+            << QString::fromUtf8("Da Bar & Co al primo piano a unità S26, prendi la scala mobile A fino al secondo piano.")
+            << QString::fromUtf8("Unità S26, al secondo piano.");
+    }
+    void spokenSummary()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QVariant, start);
+        QFETCH(QString, alone);
+        QFETCH(QString, route);
+        QFETCH(QString, italian);
+        QFETCH(QString, aloneItalian);
+        auto c = controller();
+        QSignalSpy changed(c.get(), &PathFinderController::summaryChanged);
+        QCOMPARE(c->spokenSummary(), QString());
+        c->update(destination, QStringLiteral("shop"));
+        settle(*c);
+        QCOMPARE(c->spokenSummary(), alone);
+        c->findPath(start);
+        if (c->mode() == RoutePlanner::TO_ESCALATOR) {
+            QTRY_VERIFY(c->goVisible());
+            QCOMPARE(c->spokenSummary(), route);
+            c->continueRoute();
+            settle(*c);
+        } else {
+            settle(*c);
+        }
+        QCOMPARE(c->spokenSummary(), route);
+        QVERIFY(changed.count() >= 3);
+        SessionManager::instance()->setSessionLanguage(QStringLiteral("ita"));
+        changed.clear();
+        c->showing();
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(c->spokenSummary(), italian);
+        // The find button puts the store back alone.
+        c->findPressed();
+        settle(*c);
+        QCOMPARE(c->spokenSummary(), aloneItalian);
+    }
+
     void destinationOnlyView()
     {
         auto c = controller();

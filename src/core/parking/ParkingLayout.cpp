@@ -3,6 +3,8 @@
 #include "content/ContentElement.h"
 #include "parking/ParkingRecord.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 int ParkingLayout::tilesPerRow(TileKind kind) const
@@ -76,6 +78,48 @@ QString ParkingLayout::label(TileKind kind, const QVariant &element) const
         break;
     }
     return {};
+}
+
+QString ParkingLayout::colourName(const QColor &colour)
+{
+    const auto name = [](const char *source) { return QCoreApplication::translate("ParkingTileNames", source); };
+    const QColor hsv = colour.toHsv();
+    if (hsv.value() < 40)
+        return name(QT_TRANSLATE_NOOP("ParkingTileNames", "Black"));
+    if (hsv.saturation() < 40)
+        return hsv.value() > 215 ? name(QT_TRANSLATE_NOOP("ParkingTileNames", "White"))
+                                 : name(QT_TRANSLATE_NOOP("ParkingTileNames", "Grey"));
+    // Upper bounds of the hue bands, in degrees, and their names.
+    static constexpr struct { int below; const char *name; } HUES[] = {
+        {15, QT_TRANSLATE_NOOP("ParkingTileNames", "Red")},
+        {40, QT_TRANSLATE_NOOP("ParkingTileNames", "Orange")},
+        {70, QT_TRANSLATE_NOOP("ParkingTileNames", "Yellow")},
+        {170, QT_TRANSLATE_NOOP("ParkingTileNames", "Green")},
+        {215, QT_TRANSLATE_NOOP("ParkingTileNames", "Light blue")},
+        {255, QT_TRANSLATE_NOOP("ParkingTileNames", "Blue")},
+        {330, QT_TRANSLATE_NOOP("ParkingTileNames", "Violet")},
+        {361, QT_TRANSLATE_NOOP("ParkingTileNames", "Red")},
+    };
+    const int hue = std::max(0, hsv.hue());
+    for (const auto &band : HUES) {
+        if (hue < band.below)
+            return name(band.name);
+    }
+    return name(HUES[0].name);
+}
+
+QString ParkingLayout::spokenName(TileKind kind, const QVariant &element) const
+{
+    const QString shown = label(kind, element);
+    switch (kind) {
+    case ColorTile:
+        return colourName(faceColor(kind, element));
+    case NumberTile:
+        return QCoreApplication::translate("ParkingTileNames", "Number %1").arg(shown);
+    case LetterTile:
+        return QCoreApplication::translate("ParkingTileNames", "Letter %1").arg(shown);
+    }
+    return shown;
 }
 
 ParkingPanel ParkingLayout::panel(QSizeF screen, qreal top, bool smallClass) const

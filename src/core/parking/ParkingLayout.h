@@ -68,6 +68,11 @@ public:
     // the dark face, and the bay's `id`, the letter upper-cased or nothing.
     Q_INVOKABLE [[nodiscard]] QColor faceColor(TileKind kind, const QVariant &element) const;
     Q_INVOKABLE [[nodiscard]] QString label(TileKind kind, const QVariant &element) const;
+    // What a screen reader says of a tile, in the session language: the zone's colour by its hue
+    // ("Violet", "Light blue"…), "Number 101", "Letter A".
+    Q_INVOKABLE [[nodiscard]] QString spokenName(TileKind kind, const QVariant &element) const;
+    // The name of a colour as a visitor calls it: by hue, or grey, black and white where it has none.
+    [[nodiscard]] static QString colourName(const QColor &colour);
 
     // The band shared by the four screens.
     Q_INVOKABLE [[nodiscard]] qreal subHeaderHeight(bool smallClass) const { return smallClass ? 80 : 100; }

@@ -6,7 +6,9 @@
 #include "plan/PlanGeometry.h"
 #include "plan/PlanLoader.h"
 #include "plan/RoutePainter.h"
+#include "routing/RouteSummary.h"
 #include "routing/RouteTexts.h"
+#include "accessibility/SpokenText.h"
 #include "session/SessionManager.h"
 #include "site/LocationCode.h"
 #include "site/MapSite.h"
@@ -22,12 +24,16 @@ const QString ROUTE = QStringLiteral("route-line");
 
 using Which = RouteMarkers::Which;
 
+bool isRecord(const QVariant &shop)
+{
+    return shop.metaType() == QMetaType::fromType<ContentElement>()
+        || (shop.canConvert<QVariantMap>() && shop.metaType() != QMetaType::fromType<QString>());
+}
+
 // The location code of a store given as a content element, a search record or the bare code.
 QString placeholderOf(const QVariant &shop)
 {
-    const bool record = shop.metaType() == QMetaType::fromType<ContentElement>()
-        || (shop.canConvert<QVariantMap>() && shop.metaType() != QMetaType::fromType<QString>());
-    return record ? ContentRecord::field(shop, QStringLiteral("placeholder")) : shop.toString();
+    return isRecord(shop) ? ContentRecord::field(shop, QStringLiteral("placeholder")) : shop.toString();
 }
 
 } // namespace
@@ -38,6 +44,10 @@ PathFinderController::PathFinderController(QObject *parent)
     , m_language(SessionManager::instance()->language())
 {
     connect(m_plan, &PlanLoader::settled, this, &PathFinderController::adjust);
+    // The sentence names the view's stores and escalator, in the language of the labels.
+    for (auto changed : {&PathFinderController::modeChanged, &PathFinderController::markersChanged,
+                         &PathFinderController::labelsChanged})
+        connect(this, changed, this, &PathFinderController::summaryChanged);
 }
 
 PathFinderController::~PathFinderController() = default;
@@ -120,11 +130,28 @@ void PathFinderController::update(const QString &placeholder, const QString &kin
 
 void PathFinderController::findPath(const QVariant &shop)
 {
-    findPathFrom(placeholderOf(shop));
+    chooseStart(placeholderOf(shop), isRecord(shop) ? ContentRecord::field(shop, QStringLiteral("name")) : QString());
 }
 
 void PathFinderController::findPathFrom(const QString &code)
 {
+    chooseStart(code, QString());
+}
+
+QString PathFinderController::spokenSummary() const
+{
+    const QString destination = m_planner.destination();
+    if (destination.isEmpty())
+        return {};
+    const bool route = !m_planner.isMode(RoutePlanner::DESTINATION_ONLY) && !m_planner.origin().isEmpty();
+    return RouteSummary::sentence(route ? SpokenText::placeName(m_originName, m_planner.origin()) : QString(),
+                                  m_planner.originFloor(), SpokenText::placeName(QString(), destination),
+                                  m_planner.destinationFloor(), escalatorKey());
+}
+
+void PathFinderController::chooseStart(const QString &code, const QString &name)
+{
+    m_originName = name;
     setGoVisible(false);
     const RoutePlanner::Start start = m_planner.chooseStart(code);
     emit modeChanged();

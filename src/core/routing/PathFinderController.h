@@ -60,6 +60,8 @@ class PathFinderController : public QObject
     Q_PROPERTY(QString result READ result NOTIFY routeChanged)
     Q_PROPERTY(bool gridReady READ gridReady NOTIFY routeChanged)
     Q_PROPERTY(int settleDelay READ settleDelay WRITE setSettleDelay NOTIFY settleDelayChanged)
+    // The view in one spoken sentence (RouteSummary), for screen readers.
+    Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY summaryChanged)
 
 public:
     static constexpr int SETTLE_MS = 500;
@@ -116,6 +118,7 @@ public:
     [[nodiscard]] bool gridReady() const { return m_planner.hasGrid(); }
     [[nodiscard]] int settleDelay() const { return m_plan->settleDelay(); }
     void setSettleDelay(int ms);
+    [[nodiscard]] QString spokenSummary() const;
 
 signals:
     void modeChanged();
@@ -127,12 +130,14 @@ signals:
     void routeChanged();
     void planWidthChanged();
     void settleDelayChanged();
+    void summaryChanged();
     // The plan has settled: the view fits its viewport to the plan now.
     void settled();
     // The viewport goes back to rest (scale 1 at the plan's corner).
     void resetRequested();
 
 private:
+    void chooseStart(const QString &code, const QString &name);
     void openFloorView(int floor);
     void adjust();
     void readGrid(int floor);
@@ -153,6 +158,7 @@ private:
     int m_generation = 0;
     QString m_title;
     QString m_description;
+    QString m_originName; // the chosen start's name as its record gives it
     bool m_goVisible = false;
     QString m_language; // in force at the last showing
     qreal m_cellSize = 8;

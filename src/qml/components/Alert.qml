@@ -30,8 +30,12 @@ Item {
     z: 1000
 
     Component.onCompleted: {
+        // A visitor on the keyboard (the focus on a control) is taken to the button that closes it.
+        const focused = Window.activeFocusItem;
         if (Window.window)
             alert.parent = Window.window.contentItem;
+        if (focused && focused.activeFocusOnTab)
+            ok.forceActiveFocus(Qt.TabFocusReason);
     }
 
     Rectangle {
@@ -45,6 +49,7 @@ Item {
         hoverEnabled: true
         preventStealing: true
         onWheel: (wheel) => wheel.accepted = true
+        Accessible.ignored: true
     }
 
     Item {
@@ -88,6 +93,9 @@ Item {
             x: alert.geometry.okButtonX
             y: alert.geometry.okButtonY
             width: alert.geometry.okButtonWidth
+            // Nothing under the layer takes the keyboard either.
+            KeyNavigation.tab: ok
+            KeyNavigation.backtab: ok
             onClicked: alert.dismiss()
         }
     }

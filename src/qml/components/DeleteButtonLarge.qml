@@ -2,5 +2,6 @@ import Vendolo
 
 // Deletes a gift from its row.
 SkinnedButton {
+    accessibleName: text !== "" ? text : qsTr("Delete the gift")
     styleClass: "DeleteButtonLarge"
 }

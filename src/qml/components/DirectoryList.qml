@@ -17,6 +17,13 @@ ListView {
     // A row was chosen: its record.
     signal chosen(var record)
 
+    // Chooses a row, as a tap on it does: raises chosen only when the selection moves to it.
+    function choose(index: int) {
+        if (index < 0 || index >= count || selectedIndex === index)
+            return;
+        selectedIndex = index;
+        chosen(rows.recordAt(index));
+    }
     function clearSelection() {
         selectedIndex = -1;
     }
@@ -29,6 +36,13 @@ ListView {
     model: rows
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // One stop of the Tab order; the arrows move from row to row and Enter chooses the row.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    Keys.onReturnPressed: list.choose(list.currentIndex)
+    Keys.onEnterPressed: list.choose(list.currentIndex)
+    Keys.onSpacePressed: list.choose(list.currentIndex)
+    Accessible.role: Accessible.List
 
     delegate: DirectoryRowRenderer {
         id: delegateRow
@@ -36,11 +50,7 @@ ListView {
         richText: list.richText
         arrow: list.arrows
         selected: delegateRow.index === list.selectedIndex
-        onTapped: {
-            if (list.selectedIndex === delegateRow.index)
-                return;
-            list.selectedIndex = delegateRow.index;
-            list.chosen(list.rows.recordAt(delegateRow.index));
-        }
+        focusShown: delegateRow.ListView.isCurrentItem && list.activeFocus
+        onTapped: list.choose(delegateRow.index)
     }
 }

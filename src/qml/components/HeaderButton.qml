@@ -7,4 +7,5 @@ SkinnedButton {
     property string kind: "back"
 
     styleClass: kind === "back" ? "BackButton" : "MenuButton"
+    accessibleName: kind === "back" ? qsTr("Back") : qsTr("Menu")
 }

@@ -16,6 +16,8 @@ Rectangle {
     // The back and menu buttons lie over the toggle while they are shown; it can be pressed only
     // while they are hidden.
     property bool toggleEnabled: true
+    // Whether the keyboard reaches the toggle (not while a screen lies over the header).
+    property bool toggleFocusable: true
     readonly property classStyle themeStyle: MallTheme.style("MainHeader", Stage.scale)
     // The language last chosen with the toggle.
     property string language: SessionManager.language
@@ -68,6 +70,7 @@ Rectangle {
         skin.fillMode: Image.PreserveAspectFit
         visible: header.language === "ita"
         enabled: header.toggleEnabled
+        activeFocusOnTab: header.toggleFocusable
         onClicked: header.toggle("eng")
     }
     ButtonCambia {
@@ -80,6 +83,7 @@ Rectangle {
         skin.fillMode: Image.PreserveAspectFit
         visible: header.language !== "ita"
         enabled: header.toggleEnabled
+        activeFocusOnTab: header.toggleFocusable
         onClicked: header.toggle("ita")
     }
 

@@ -20,8 +20,19 @@ Item {
     property real labelOffset: 0
     // Space around the label of a stock button.
     readonly property real padding: 12 * Stage.scale
+    // What screen readers say of it: the label, or what it does where it shows none.
+    property string accessibleName: text
 
     signal clicked()
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onPressAction: button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+    Keys.onSpacePressed: button.clicked()
 
     implicitWidth: themeStyle.width > 0 ? themeStyle.width
                  : skinImage.texture !== "" ? skinImage.implicitWidth
@@ -66,6 +77,10 @@ Item {
             texture: button.themeStyle.icon
             visible: texture !== ""
         }
+    }
+
+    FocusRing {
+        shown: button.activeFocus
     }
 
     TapHandler {

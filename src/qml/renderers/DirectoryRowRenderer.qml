@@ -12,9 +12,17 @@ Item {
     property bool richText: false
     property bool arrow: true
     property bool selected: false
+    // The row the keyboard is on, in a list that has the focus.
+    property bool focusShown: false
     readonly property classStyle themeStyle: MallTheme.style("ListRow", Stage.scale)
 
     signal tapped()
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: SpokenText.plain(row.label)
+    Accessible.selectable: true
+    Accessible.selected: row.selected
+    Accessible.onPressAction: row.tapped()
 
     implicitHeight: Math.max(Stage.small ? 48 : 80, labelText.implicitHeight + 20)
 
@@ -53,6 +61,9 @@ Item {
         color: "#8a8378"
         font.pixelSize: labelText.font.pixelSize * 1.4
         font.bold: true
+    }
+    FocusRing {
+        shown: row.focusShown
     }
     TapHandler {
         id: tap

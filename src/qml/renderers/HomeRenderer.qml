@@ -12,9 +12,15 @@ Item {
     // Empty when the item has no picture or none can be shown now.
     readonly property string pictureSource: imageAddress === "" ? "" : ImageRule.newsSource(imageAddress)
 
+    // The page the keyboard is on, in a carousel that has the focus.
+    property bool focusShown: false
+
     signal chosen(var item)
 
     objectName: "homePage"
+    Accessible.role: Accessible.Button
+    Accessible.name: SpokenText.plain(page.modelData.text("title"))
+    Accessible.onPressAction: page.chosen(page.modelData)
 
     Rectangle {
         id: frame
@@ -60,6 +66,10 @@ Item {
             font.bold: true
             font.pixelSize: Stage.small ? 22 : (Stage.large ? 48 : 34)
         }
+    }
+
+    FocusRing {
+        shown: page.focusShown
     }
 
     Timer {

@@ -12,10 +12,18 @@ Item {
     property real tileWidth: width
     property real tileHeight: height
     property real iconWidth: width / 2
+    // The tile the keyboard is on, in a menu that has the focus.
+    property bool focusShown: false
+    // The blank tile shows nothing and opens nothing: no control to a screen reader.
+    readonly property bool blank: label === "" && texture === ""
 
     signal chosen()
 
     objectName: "tile_" + entry
+    Accessible.role: Accessible.Button
+    Accessible.name: cell.label
+    Accessible.ignored: cell.blank
+    Accessible.onPressAction: cell.chosen()
 
     Rectangle {
         id: tile
@@ -24,6 +32,10 @@ Item {
         height: cell.tileHeight
         radius: 4
         color: tap.pressed ? "#f4ecea" : "#ffffff"
+
+        FocusRing {
+            shown: cell.focusShown
+        }
 
         Column {
             anchors.centerIn: parent

@@ -15,7 +15,16 @@ Item {
     readonly property real descX: Stage.small ? 80 : 150
     readonly property real descWidth: Stage.width - (Stage.small ? 150 : 200)
 
+    // The row the keyboard is on, in a list that has the focus.
+    property bool focusShown: false
+
     signal tapped()
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: label.text + ", " + contentText.text
+    Accessible.selectable: true
+    Accessible.selected: row.selected
+    Accessible.onPressAction: row.tapped()
 
     height: contentText.height + 20
 
@@ -62,6 +71,9 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: "#2b2b2b"
+    }
+    FocusRing {
+        shown: row.focusShown
     }
     TapHandler {
         id: tap

@@ -144,6 +144,25 @@ ScreenBase {
                 width: column.width
                 height: linked ? Math.max(rowText.height, glyphSize, 44) : rowText.height
 
+                function open() {
+                    if (contact.linked)
+                        LinkOpener.open(contact.link);
+                }
+
+                // A linked row is a link for the keyboard and a screen reader as well.
+                activeFocusOnTab: linked
+                Accessible.role: linked ? Accessible.Link : Accessible.StaticText
+                Accessible.name: !linked ? text
+                                         : kind === "phone" ? qsTr("Call %1").arg(text) : qsTr("Open %1").arg(text)
+                Accessible.focusable: linked
+                Accessible.onPressAction: contact.open()
+                Keys.onReturnPressed: contact.open()
+                Keys.onEnterPressed: contact.open()
+                Keys.onSpacePressed: contact.open()
+
+                FocusRing {
+                    shown: contact.activeFocus
+                }
                 ContactGlyph {
                     objectName: contact.part + "Glyph"
                     kind: contact.kind
@@ -167,7 +186,7 @@ ScreenBase {
                     anchors.fill: parent
                     enabled: contact.linked
                     cursorShape: contact.linked ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onClicked: LinkOpener.open(contact.link)
+                    onClicked: contact.open()
                 }
             }
 

@@ -79,6 +79,7 @@ ScreenBase {
         height: Stage.small ? 44 : 64
         font.pixelSize: Stage.small ? 18 : 28
         inputMethodHints: Qt.ImhNoPredictiveText
+        Accessible.name: qsTr("Search by name")
         onTextChanged: rows.filter(text)
     }
 

@@ -75,11 +75,25 @@ ScreenBase {
                 y: squareY
                 width: squareSide
                 height: squareSide
-                opacity: 0
 
+                // Tab stops in number order; Enter opens the unit as a tap on it does.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                // Named after its store once some screen has loaded the directory.
+                Accessible.name: DataManager.all.length >= 0 ? SpokenText.placeName("", target.code) : ""
+                Accessible.onPressAction: screen.raise("shopSelected", target.code)
+                Keys.onReturnPressed: screen.raise("shopSelected", target.code)
+                Keys.onEnterPressed: screen.raise("shopSelected", target.code)
+                Keys.onSpacePressed: screen.raise("shopSelected", target.code)
+
+                // The skin stays unseen; the target itself is kept visible for the focus ring.
                 Image {
                     anchors.fill: parent
                     source: MapImages.url(target.skin)
+                    opacity: 0
+                }
+                FocusRing {
+                    shown: target.activeFocus
                 }
             }
         }
@@ -87,6 +101,8 @@ ScreenBase {
         Item {
             width: plan.viewport.bound.width
             height: plan.viewport.bound.height
+            // The targets are what screen readers see of it.
+            Accessible.ignored: true
             TapHandler {
                 id: tap
                 onTapped: {

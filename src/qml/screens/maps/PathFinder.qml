@@ -66,6 +66,9 @@ ScreenBase {
         anchors.fill: parent
         kind: PlanViewport.Route
         visible: rules.planShown
+        // What the plan shows, in one sentence for screen readers.
+        Accessible.role: Accessible.Graphic
+        Accessible.name: rules.spokenSummary
 
         // Panning reaches every marker and label, not only the plan.
         Binding {

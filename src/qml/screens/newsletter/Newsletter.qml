@@ -224,36 +224,36 @@ ScreenBase {
             FormRow {
                 part: "nameTxt"
                 labelText: qsTr("Name:")
-                Input { id: nameInput; objectName: "nameInput" }
+                Input { id: nameInput; objectName: "nameInput"; Accessible.name: qsTr("Name") }
             }
             FormRow {
                 part: "birthdayTxt"
                 labelText: qsTr("Date of birth:")
-                DateInput { id: dayInput; objectName: "dayInput"; maxLength: form.dayLength }
-                DateInput { id: monthInput; objectName: "monthInput"; maxLength: form.monthLength }
-                DateInput { id: yearInput; objectName: "yearInput"; maxLength: form.yearLength }
+                DateInput { id: dayInput; objectName: "dayInput"; maxLength: form.dayLength; Accessible.name: qsTr("Day of birth") }
+                DateInput { id: monthInput; objectName: "monthInput"; maxLength: form.monthLength; Accessible.name: qsTr("Month of birth") }
+                DateInput { id: yearInput; objectName: "yearInput"; maxLength: form.yearLength; Accessible.name: qsTr("Year of birth") }
             }
             FormRow {
                 part: "sexTxt"
                 labelText: qsTr("Sex:")
                 // The labels are what the form sends, the same in both languages.
-                SexChoice { id: sexM; objectName: "sexM"; text: "M"; checked: true }
-                SexChoice { id: sexF; objectName: "sexF"; text: "F" }
+                SexChoice { id: sexM; objectName: "sexM"; text: "M"; checked: true; Accessible.name: qsTr("Sex: male") }
+                SexChoice { id: sexF; objectName: "sexF"; text: "F"; Accessible.name: qsTr("Sex: female") }
             }
             FormRow {
                 part: "cityTxt"
                 labelText: qsTr("City:")
-                Input { id: cityInput; objectName: "cityInput" }
+                Input { id: cityInput; objectName: "cityInput"; Accessible.name: qsTr("City") }
             }
             FormRow {
                 part: "addressTxt"
                 labelText: qsTr("Address:")
-                Input { id: addressInput; objectName: "addressInput" }
+                Input { id: addressInput; objectName: "addressInput"; Accessible.name: qsTr("Address") }
             }
             FormRow {
                 part: "capTxt"
                 labelText: qsTr("Postal Code:")
-                Input { id: capInput; objectName: "capInput" }
+                Input { id: capInput; objectName: "capInput"; Accessible.name: qsTr("Postal Code") }
             }
             FormRow {
                 part: "emailTxt"
@@ -261,6 +261,7 @@ ScreenBase {
                 Input {
                     id: emailInput
                     objectName: "emailInput"
+                    Accessible.name: qsTr("E-mail")
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 }
             }

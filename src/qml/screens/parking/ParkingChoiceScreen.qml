@@ -90,6 +90,22 @@ ParkingScreen {
                 width: cell.width
                 height: cell.height
 
+                // Tab stops in reading order; Enter chooses the tile as a tap on it does.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: ParkingLayout.spokenName(screen.kind, slot.modelData)
+                Accessible.onPressAction: screen.choose(slot.index)
+                Keys.onReturnPressed: screen.choose(slot.index)
+                Keys.onEnterPressed: screen.choose(slot.index)
+                Keys.onSpacePressed: screen.choose(slot.index)
+                // A tile reached by the keyboard below the fold scrolls into view.
+                onActiveFocusChanged: {
+                    if (!activeFocus || !grid.interactive)
+                        return;
+                    const top = Math.min(slot.y, Math.max(grid.contentY, slot.y + slot.height - grid.height));
+                    grid.contentY = Math.max(0, Math.min(top, grid.contentHeight - grid.height));
+                }
+
                 Loader {
                     anchors.fill: parent
                     sourceComponent: screen.renderer
@@ -101,6 +117,9 @@ ParkingScreen {
                 MouseArea {
                     anchors.fill: parent
                     onClicked: screen.choose(slot.index)
+                }
+                FocusRing {
+                    shown: slot.activeFocus
                 }
             }
         }

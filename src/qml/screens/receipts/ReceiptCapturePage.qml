@@ -32,6 +32,7 @@ Item {
     MouseArea {
         anchors.fill: parent
         preventStealing: true
+        Accessible.ignored: true
     }
 
     // Opened only on a device that has a camera (the seam has looked): its default one.

@@ -73,6 +73,7 @@ ScreenBase {
         width: screen.width - 40
         height: Stage.small ? 60 : 100
         enabled: screen.editable
+        Accessible.name: qsTr("Ticket description")
         font.family: MallTheme.fontFamily("FuturaCondensed")
         font.pixelSize: Stage.small ? 22 : (Stage.large ? 44 : 34)
         color: "#2b2b2b"

@@ -65,16 +65,27 @@ ScreenBase {
         // Scrolls even when the rows do not fill it.
         flickableDirection: Flickable.VerticalFlick
         interactive: true
+        // One stop of the Tab order; the arrows move from row to row and Enter opens the receipt.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        Keys.onReturnPressed: list.choose(list.currentIndex)
+        Keys.onEnterPressed: list.choose(list.currentIndex)
+        Keys.onSpacePressed: list.choose(list.currentIndex)
+        Accessible.role: Accessible.List
+
+        function choose(index: int) {
+            if (index < 0 || index >= list.count || list.selectedIndex === index)
+                return;
+            list.selectedIndex = index;
+            screen.raise("ticketSelected", list.model[index]);
+        }
+
         delegate: TicketListRenderer {
             id: row
             width: list.width
             selected: row.index === list.selectedIndex
-            onTapped: {
-                if (list.selectedIndex === row.index)
-                    return;
-                list.selectedIndex = row.index;
-                screen.raise("ticketSelected", row.modelData);
-            }
+            focusShown: row.ListView.isCurrentItem && list.activeFocus
+            onTapped: list.choose(row.index)
         }
     }
 

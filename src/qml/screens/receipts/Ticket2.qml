@@ -32,13 +32,25 @@ ReceiptScreen {
     }
     onWidePressed: screen.raise("newTicket", null)
 
-    // The invisible button over the photo area.
+    // The invisible button over the photo area; inside it, so that the keyboard reaches it where
+    // the eye reads it, between the delete button and the new-receipt button.
     MouseArea {
+        id: zoom
         objectName: "zoomButton"
-        x: screen.photoArea.x
-        y: screen.photoArea.y
-        width: screen.photoArea.width
-        height: screen.photoArea.height
+        parent: screen.photoArea
+        anchors.fill: parent
         onClicked: screen.raise("zoom", screen.photo.shown)
+
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Enlarge the photo")
+        Accessible.onPressAction: screen.raise("zoom", screen.photo.shown)
+        Keys.onReturnPressed: screen.raise("zoom", screen.photo.shown)
+        Keys.onEnterPressed: screen.raise("zoom", screen.photo.shown)
+        Keys.onSpacePressed: screen.raise("zoom", screen.photo.shown)
+
+        FocusRing {
+            shown: zoom.activeFocus
+        }
     }
 }

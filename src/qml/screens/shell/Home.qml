@@ -70,10 +70,23 @@ ScreenBase {
         clip: true
         // A page that leaves the display is collected.
         onMovementEnded: gc()
+        // One stop of the Tab order: the arrows turn the pages, Enter opens the page shown.
+        activeFocusOnTab: true
+        Keys.onReturnPressed: carousel.open()
+        Keys.onEnterPressed: carousel.open()
+        Keys.onSpacePressed: carousel.open()
+        Accessible.role: Accessible.List
+        function open() {
+            const page = carousel.currentItem as HomeRenderer;
+            if (page)
+                home.raise("newsSelected", page.modelData);
+        }
         delegate: HomeRenderer {
+            id: pageRenderer
             width: Stage.width - 42
             height: carousel.height - 20
             y: 10
+            focusShown: pageRenderer.ListView.isCurrentItem && carousel.activeFocus
             onChosen: (item) => home.raise("newsSelected", item)
         }
     }

@@ -31,6 +31,7 @@ ScreenBase {
         // below, the header's hidden buttons least of all.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
 
         Image {

@@ -13,6 +13,8 @@ ScreenBase {
     }
 
     function choose(index: int) {
+        if (index < 0 || index >= grid.count)
+            return;
         grid.currentIndex = index;
         raise("listSelected", items.get(index));
         grid.currentIndex = -1;
@@ -33,6 +35,17 @@ ScreenBase {
         interactive: false
         currentIndex: -1
         highlightFollowsCurrentItem: false
+        // One stop of the Tab order: the arrows move from tile to tile, Enter opens the tile.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        onActiveFocusChanged: {
+            if (activeFocus && currentIndex < 0)
+                currentIndex = 0;
+        }
+        Keys.onReturnPressed: menu.choose(grid.currentIndex)
+        Keys.onEnterPressed: menu.choose(grid.currentIndex)
+        Keys.onSpacePressed: menu.choose(grid.currentIndex)
+        Accessible.role: Accessible.List
         model: items
         delegate: MenuRenderer {
             required property int index
@@ -41,6 +54,7 @@ ScreenBase {
             tileWidth: grid.width / 3 - 6
             tileHeight: grid.height / 5 - 6
             iconWidth: Stage.width / 4
+            focusShown: GridView.isCurrentItem && grid.activeFocus
             onChosen: menu.choose(index)
         }
     }
