@@ -1,7 +1,7 @@
 import QtQuick
 import Vendolo
 
-// The wish list: its placeholder text under the sub-header.
+// The wish list: its one line of text under the sub-header.
 GiftScreen {
     id: screen
 
