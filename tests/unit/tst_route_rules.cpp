@@ -140,6 +140,30 @@ private slots:
         QCOMPARE(label.size(), QSizeF(100, 20));
     }
 
+    void labelsGrowWithTheStage_data()
+    {
+        QTest::addColumn<qreal>("stageWidth");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("320") << 320.0 << 1.0;
+        QTest::newRow("480") << 480.0 << 1.0;
+        QTest::newRow("720") << 720.0 << 1.5;
+        QTest::newRow("1080") << 1080.0 << 2.25;
+        QTest::newRow("1600") << 1600.0 << 2.25;
+    }
+    void labelsGrowWithTheStage()
+    {
+        QFETCH(qreal, stageWidth);
+        QFETCH(qreal, scale);
+        QCOMPARE(PlanGeometry::markerScale(stageWidth), scale);
+        const QRectF marker(100, 200, 20, 20);
+        const QRectF above = PlanGeometry::label(marker, true, scale);
+        QCOMPARE(above.size(), QSizeF(100, 20) * scale);
+        QCOMPARE(above.center().x(), marker.center().x());
+        // The box stays clear of its marker on both sides.
+        QVERIFY(above.bottom() <= marker.top());
+        QVERIFY(PlanGeometry::label(marker, false, scale).top() >= marker.top() + marker.height());
+    }
+
     void geometry()
     {
         // 320 wide: plan scale 3.125, a cell is 2.56 pixels; T1's cell (26, 66).

@@ -17,6 +17,8 @@ struct MapMarker
     Q_PROPERTY(bool labelAbove MEMBER labelAbove)
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(QColor color MEMBER color)
+    // The label text's pixel size.
+    Q_PROPERTY(qreal textSize MEMBER textSize)
 public:
     bool visible = false;
     QRectF rect;
@@ -25,6 +27,7 @@ public:
     bool labelAbove = true;
     QString label;
     QColor color;
+    qreal textSize = 14;
 
     bool operator==(const MapMarker &) const = default;
 };

@@ -75,6 +75,20 @@ void PathFinderController::setEscalatorSize(const QSizeF &size)
         emit markersChanged();
 }
 
+void PathFinderController::setStageWidth(qreal width)
+{
+    if (qFuzzyCompare(m_stageWidth, width))
+        return;
+    m_stageWidth = width;
+    m_markers.setScale(PlanGeometry::markerScale(width));
+    emit markersChanged();
+}
+
+QColor PathFinderController::surroundColor() const
+{
+    return QColor::fromRgb(PlanGeometry::SURROUND);
+}
+
 QString PathFinderController::escalatorKey() const
 {
     return m_planner.escalator() ? m_planner.escalator()->key : QString();

@@ -5,6 +5,8 @@
 #include "plan/RoutePainter.h"
 #include "site/MapSite.h"
 
+#include <cmath>
+
 namespace {
 
 const QString ORIGIN = QStringLiteral("route-origin");
@@ -97,10 +99,18 @@ bool RouteMarkers::setEscalatorSize(const QSizeF &size)
     return true;
 }
 
+bool RouteMarkers::setScale(qreal scale)
+{
+    if (qFuzzyCompare(m_scale, scale) || !(scale > 0))
+        return false;
+    m_scale = scale;
+    return true;
+}
+
 QRectF RouteMarkers::rect(Which which, qreal planScale) const
 {
     const qreal side = PlanGeometry::CIRCLE_SQUARE / planScale;
-    const QSizeF size = which == Which::Escalator ? m_escalatorSize : QSizeF(side, side);
+    const QSizeF size = which == Which::Escalator ? m_escalatorSize * m_scale : QSizeF(side, side);
     return PlanGeometry::pictureOnCell(marker(which).tile, size, planScale);
 }
 
@@ -125,7 +135,8 @@ MapMarker RouteMarkers::drawn(Which which, qreal planScale, bool planShown, cons
         break;
     }
     d.labelAbove = m.labelAbove;
-    d.labelRect = PlanGeometry::label(d.rect, m.labelAbove);
+    d.labelRect = PlanGeometry::label(d.rect, m.labelAbove, m_scale);
+    d.textSize = std::round(PlanGeometry::LABEL_TEXT * m_scale);
     d.label = label;
     return d;
 }

@@ -32,6 +32,9 @@ public:
     void paint(qreal planScale);
 
     [[nodiscard]] QSizeF escalatorSize() const { return m_escalatorSize; }
+    // The growth of labels and the escalator picture (PlanGeometry::markerScale); true when changed.
+    [[nodiscard]] qreal scale() const { return m_scale; }
+    bool setScale(qreal scale);
     // True when the size changed; an empty size is ignored.
     bool setEscalatorSize(const QSizeF &size);
 
@@ -53,6 +56,7 @@ private:
     Marker m_destination;
     Marker m_escalator;
     QSizeF m_escalatorSize{48, 48};
+    qreal m_scale = 1;
     QString m_originPicture;
     QString m_destinationPicture;
     qreal m_paintedScale = 0; // plan scale the circle pictures were painted at

@@ -32,6 +32,7 @@ ScreenBase {
         id: rules
         planWidth: plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
         escalatorSize: Qt.size(escalatorPicture.implicitWidth, escalatorPicture.implicitHeight)
+        stageWidth: Stage.width
         // The plan is centred in the screen, lowered under the buttons and texts where it would
         // cover them (short screens), so that neither its markers' labels nor the texts are hidden.
         onSettled: {
@@ -51,6 +52,17 @@ ScreenBase {
     Rectangle {
         anchors.fill: parent
         color: "#ffffff"
+    }
+
+    // The panel the plan lies in, across the screen's width below the controls, in the plan's own
+    // surround colour, so that no white band is left beside, above or below the plan.
+    Rectangle {
+        objectName: "planPanel"
+        y: screen.controlsBottom + 6
+        width: screen.width
+        height: Math.max(0, screen.height - y)
+        color: rules.surroundColor
+        visible: rules.planShown
     }
 
     // Seen whenever no plan is shown; the plan covers it otherwise.
@@ -127,10 +139,15 @@ ScreenBase {
         }
     }
 
+    // As tall as the title and two lines of text beside it, a third of the screen wide.
     PlainButton {
         id: goButton
         objectName: "goButton"
+        x: 10
         anchors.top: findButton.bottom
+        anchors.topMargin: 10
+        width: Math.max(implicitWidth, screen.width / 3)
+        height: Stage.small ? 50 : 80
         visible: rules.goVisible
         text: rules.goLabel
         onClicked: rules.continueRoute()
