@@ -400,6 +400,55 @@ TestCase {
         compare(corner, Qt.point(view.viewport.bound.x, view.viewport.bound.y));
     }
 
+    // The store names over each floor: shown at rest and zoomed, never two overlapping on the screen,
+    // each text inside its box, longer names once zoomed.
+    function test_labelsNeverOverlap_data() {
+        return [{ tag: "floor0", floor: 0 }, { tag: "floor1", floor: 1 }, { tag: "floor2", floor: 2 }];
+    }
+    function test_labelsNeverOverlap(data) {
+        const screen = floorPlan(data.floor);
+        const layer = findChild(screen, "labelLayer");
+        const shown = () => {
+            const out = [];
+            for (let i = 0; i < layer.children.length; ++i) {
+                const l = layer.children[i];
+                if (l.objectName.startsWith("label_") && l.visible)
+                    out.push(l);
+            }
+            return out;
+        };
+        tryVerify(() => shown().length > 0, 5000, "no names on floor " + data.floor);
+        const check = (zoom) => {
+            const labels = shown();
+            verify(labels.length > 0);
+            for (let i = 0; i < labels.length; ++i) {
+                const a = labels[i];
+                verify(a.children[0].implicitWidth <= a.width + 0.5, a.children[0].text + " outside its box");
+                for (let j = i + 1; j < labels.length; ++j) {
+                    const b = labels[j];
+                    const apart = a.x + a.width <= b.x || b.x + b.width <= a.x
+                        || a.y + a.height <= b.y || b.y + b.height <= a.y;
+                    verify(apart, "at zoom " + zoom + ": " + a.objectName + " overlaps " + b.objectName);
+                }
+            }
+            return labels;
+        };
+        const atRest = check(1);
+        const restLength = atRest.reduce((n, l) => n + l.children[0].text.length, 0) / atRest.length;
+        const viewport = screen.planView.viewport;
+        viewport.zoom(PlanViewport.Begin, 3, 3, Qt.point(screen.width / 2, screen.height / 2));
+        compare(screen.controller.labelZoom, viewport.scaleX);
+        const zoomed = check(3);
+        // Labels stay at their units as the plan moves under them.
+        const first = zoomed[0];
+        const entry = screen.controller.labels.find(e => "label_" + e.code === first.objectName);
+        compare(first.x, viewport.x + entry.x);
+        const zoomedLength = zoomed.reduce((n, l) => n + l.children[0].text.length, 0) / zoomed.length;
+        verify(zoomedLength > restLength, "zoomed names are no longer than at rest");
+        screen.reset();
+        check(1);
+    }
+
     function test_resetPutsTheFloorBackAtRest() {
         const screen = floorPlan(2);
         // The plan shown, its spinner is gone (and no longer animating under it).

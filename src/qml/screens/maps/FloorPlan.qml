@@ -23,6 +23,7 @@ ScreenBase {
     FloorPlanController {
         id: rules
         planWidth: screen.width
+        stageWidth: Stage.width
         onSettled: {
             plan.viewport.frame = plan.viewport.frameFor(
                 Qt.rect(0, header.height, screen.width, screen.height - header.height));
@@ -93,6 +94,49 @@ ScreenBase {
                     const code = rules.targetAt(tap.point.position);
                     if (code !== "")
                         screen.raise("shopSelected", code);
+                }
+            }
+        }
+    }
+
+    // The store names, over the plan but drawn at the screen's own resolution: the controller says
+    // which show at the present zoom and where, none overlapping another.
+    Item {
+        id: labelLayer
+        objectName: "labelLayer"
+        anchors.fill: plan
+        visible: rules.planShown
+
+        Connections {
+            target: plan.viewport
+            function onTransformChanged() {
+                rules.layoutLabels(plan.viewport.scaleX);
+            }
+        }
+
+        Repeater {
+            model: rules.labels.length
+            delegate: Rectangle {
+                id: label
+                required property int index
+                readonly property var entry: rules.labels[index] ?? ({})
+                objectName: "label_" + (entry.code ?? "")
+                visible: (entry.text ?? "") !== ""
+                x: plan.viewport.x + (entry.x ?? 0)
+                y: plan.viewport.y + (entry.y ?? 0)
+                width: entry.width ?? 0
+                height: entry.height ?? 0
+                radius: height / 4
+                color: "#e6ffffff"
+                border.color: "#9aa3af"
+                border.width: 1
+
+                Text {
+                    anchors.centerIn: parent
+                    text: label.entry.text ?? ""
+                    textFormat: Text.PlainText
+                    color: "#263238"
+                    font: rules.labelFont
                 }
             }
         }
