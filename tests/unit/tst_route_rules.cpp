@@ -390,10 +390,13 @@ private slots:
         QVERIFY(c->planShown());
         const MapMarker d = c->destinationMarker();
         QVERIFY(d.visible);
-        QVERIFY(d.labelAbove);
         QCOMPARE(d.label, QStringLiteral("DESTINATION"));
         QCOMPARE(d.rect.center(), PlanGeometry::cellCentre({54, 42}, 3.125));
-        QCOMPARE(d.labelRect.top(), d.rect.top() - 24);
+        // T12's unit lies above its entrance: the label goes below, leaving the lit unit in sight.
+        QCOMPARE(d.unitRect, PlanGeometry::target({438, 299}, 3.125));
+        QVERIFY(!d.labelAbove);
+        QCOMPARE(d.labelRect.top(), d.rect.top() + 24);
+        QVERIFY(!d.labelRect.intersects(d.unitRect));
         QVERIFY(!c->originMarker().visible);
         QVERIFY(!c->escalatorMarker().visible);
         QVERIFY(!c->routeVisible());
@@ -424,10 +427,13 @@ private slots:
         const QImage line = MapPictures::instance()->picture(c->routePicture());
         QCOMPARE(line.size(), RoutePainter::gridPictureSize(125, c->planImageSize().height() / 8, 2.56));
         QVERIFY(isRoute(pixel(line, PlanGeometry::cellCentre(cells[cells.size() / 2], 3.125))));
-        // T111 lies lower on the plan than T12: its label goes below, the destination's above.
+        // T111 lies lower on the plan than T12, so its label would go below and the destination's
+        // above; but that covers T12's unit, so the two change sides.
         QVERIFY(c->originMarker().visible);
-        QVERIFY(!c->originMarker().labelAbove);
-        QVERIFY(c->destinationMarker().labelAbove);
+        QVERIFY(c->originMarker().labelAbove);
+        QVERIFY(!c->destinationMarker().labelAbove);
+        QVERIFY(!c->destinationMarker().labelRect.intersects(c->destinationMarker().unitRect));
+        QVERIFY(!c->originMarker().labelRect.intersects(c->destinationMarker().unitRect));
         QCOMPARE(c->originMarker().label, QStringLiteral("YOU ARE HERE"));
     }
 

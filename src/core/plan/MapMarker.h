@@ -19,6 +19,8 @@ struct MapMarker
     Q_PROPERTY(QColor color MEMBER color)
     // The label text's pixel size.
     Q_PROPERTY(qreal textSize MEMBER textSize)
+    // The unit the marker stands for, highlighted on the plan; empty for the escalator.
+    Q_PROPERTY(QRectF unitRect MEMBER unitRect)
 public:
     bool visible = false;
     QRectF rect;
@@ -28,6 +30,7 @@ public:
     QString label;
     QColor color;
     qreal textSize = 14;
+    QRectF unitRect;
 
     bool operator==(const MapMarker &) const = default;
 };

@@ -204,7 +204,7 @@ void PathFinderController::adjust()
     if (mode == RoutePlanner::DESTINATION_ONLY || mode == RoutePlanner::SAME_FLOOR) {
         m_markers.hide(Which::Escalator);
         m_markers.showAt(Which::Destination, m_planner.destination());
-        m_markers.setLabelAbove(Which::Destination, true);
+        m_markers.placeLabel(Which::Destination, planScale());
         emit markersChanged();
         readGrid(m_floor);
         if (mode == RoutePlanner::SAME_FLOOR)

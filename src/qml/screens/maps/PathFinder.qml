@@ -95,6 +95,25 @@ ScreenBase {
             smooth: true
             mipmap: true
         }
+        // The origin's and the destination's units, lit in their markers' colours under the line.
+        Repeater {
+            model: 2
+            delegate: Rectangle {
+                id: unit
+                required property int index
+                readonly property mapMarker marker: index === 0 ? rules.destinationMarker : rules.originMarker
+                objectName: index === 0 ? "destinationUnit" : "originUnit"
+                visible: marker.visible && marker.unitRect.width > 0
+                x: marker.unitRect.x
+                y: marker.unitRect.y
+                width: marker.unitRect.width
+                height: marker.unitRect.height
+                radius: width / 2
+                color: Qt.rgba(marker.color.r, marker.color.g, marker.color.b, 0.3)
+                border.color: marker.color
+                border.width: 2
+            }
+        }
         // Above the plan, below every marker and label.
         Image {
             objectName: "routeLine"
