@@ -434,6 +434,13 @@ TestCase {
             return labels;
         };
         const atRest = check(1);
+        // Each name lies on its unit's tap target.
+        for (const l of atRest) {
+            const t = findChild(screen, "target_" + l.objectName.substring(6));
+            const c = t.mapToItem(screen, t.width / 2, t.height / 2);
+            verify(Math.abs(l.x + l.width / 2 - c.x) < 4 && Math.abs(l.y + l.height / 2 - c.y) < 4,
+                   l.objectName + " at " + (l.x + l.width / 2) + "," + (l.y + l.height / 2) + " not on " + c);
+        }
         const restLength = atRest.reduce((n, l) => n + l.children[0].text.length, 0) / atRest.length;
         const viewport = screen.planView.viewport;
         viewport.zoom(PlanViewport.Begin, 3, 3, Qt.point(screen.width / 2, screen.height / 2));

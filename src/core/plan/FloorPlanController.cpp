@@ -23,6 +23,7 @@ FloorPlanController::FloorPlanController(QObject *parent)
     , m_targets(new PlanTargetModel(this))
 {
     connect(m_plan, &PlanLoader::settled, this, &FloorPlanController::adjust);
+    connect(m_plan, &PlanLoader::imageRead, this, &FloorPlanController::planChanged);
     connect(DataManager::instance(), &DataManager::allLoaded, this, &FloorPlanController::readNames);
 }
 

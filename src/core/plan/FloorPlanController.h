@@ -27,6 +27,8 @@ class FloorPlanController : public QObject
     Q_PROPERTY(bool planShown READ planShown NOTIFY planChanged)
     Q_PROPERTY(QString planPicture READ planPicture NOTIFY planChanged)
     Q_PROPERTY(QSize planImageSize READ planImageSize NOTIFY planChanged)
+    // The part of the plan image the building is drawn on, plan pixels.
+    Q_PROPERTY(QRectF drawnRect READ drawnRect NOTIFY planChanged)
     Q_PROPERTY(qreal planScale READ planScale NOTIFY planChanged)
     Q_PROPERTY(qreal planWidth READ planWidth WRITE setPlanWidth NOTIFY planWidthChanged)
     // The tap targets in the viewport at zoom 1, by number.
@@ -61,6 +63,7 @@ public:
     [[nodiscard]] bool planShown() const { return m_plan->shown(); }
     [[nodiscard]] QString planPicture() const { return m_plan->picture(); }
     [[nodiscard]] QSize planImageSize() const { return m_plan->imageSize(); }
+    [[nodiscard]] QRectF drawnRect() const { return m_plan->drawnRect(); }
     [[nodiscard]] qreal planScale() const { return m_plan->scale(); }
     [[nodiscard]] qreal planWidth() const { return m_plan->width(); }
     void setPlanWidth(qreal width);

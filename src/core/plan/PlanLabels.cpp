@@ -18,7 +18,9 @@ QString shortName(const QString &name)
     }
     // A cut name does not end on a joining word ("Tende e").
     static const QStringList joiners{QStringLiteral("e"), QStringLiteral("&"), QStringLiteral("di"),
-                                     QStringLiteral("and"), QStringLiteral("of"), QStringLiteral("del")};
+                                     QStringLiteral("and"), QStringLiteral("of"), QStringLiteral("del"),
+                                     QStringLiteral("dei"), QStringLiteral("della"), QStringLiteral("da"),
+                                     QStringLiteral("in"), QStringLiteral("the")};
     QStringList kept = out.split(QLatin1Char(' '));
     while (kept.size() > 1 && kept.size() < words.size() && joiners.contains(kept.last(), Qt::CaseInsensitive))
         kept.removeLast();

@@ -20,14 +20,16 @@ ScreenBase {
 
     onShowing: rules.showing()
 
+    // The area the plan may use: below the header.
+    readonly property rect panel: Qt.rect(0, header.height, width, height - header.height)
+
     FloorPlanController {
         id: rules
-        planWidth: screen.width
+        // The building as large as the panel under the header allows, centred in it.
+        planWidth: plan.viewport.fittedWidth(rules.planImageSize, rules.drawnRect, screen.panel) || screen.width
         stageWidth: Stage.width
         onSettled: {
-            plan.viewport.frame = plan.viewport.frameFor(
-                Qt.rect(0, header.height, screen.width, screen.height - header.height));
-            plan.viewport.fit(rules.planImageSize, Stage.small ? -6 : 0, screen.height);
+            plan.viewport.fitDrawn(rules.planImageSize, rules.drawnRect, screen.panel);
         }
     }
 
