@@ -469,13 +469,14 @@ TestCase {
         compare(corner, Qt.point(screen.planView.viewport.bound.x, screen.planView.viewport.bound.y));
     }
 
-    // On a short screen the plan rests under the buttons and texts, its bottom on the screen's; on a
-    // tall one it is centred, already clear of them.
+    // The building rests under the buttons and texts, as large as the space left allows and centred
+    // in it; its markers and labels stay clear of the texts.
     function test_planRestsClearOfTheTexts_data() {
         return [
-            { tag: "320x420, first leg", width: 320, height: 420, origin: "T1", centred: false },
-            { tag: "320x420, destination only", width: 320, height: 420, origin: "", centred: false },
-            { tag: "360x640, first leg", width: 360, height: 640, origin: "T1", centred: true },
+            { tag: "320x420, first leg", width: 320, height: 420, origin: "T1" },
+            { tag: "320x420, destination only", width: 320, height: 420, origin: "" },
+            { tag: "360x640, first leg", width: 360, height: 640, origin: "T1" },
+            { tag: "1080x1920, first leg", width: 1080, height: 1920, origin: "T1" },
         ];
     }
     function test_planRestsClearOfTheTexts(data) {
@@ -496,15 +497,18 @@ TestCase {
         const bound = route.planView.viewport.bound;
         const texts = findChild(route, "description");
         const textsBottom = texts.mapToItem(route, 0, texts.height).y;
-        // Under the texts where it fits there, else as low as the screen allows; centred when that
-        // already clears them.
-        verify(bound.y >= Math.min(textsBottom, data.height - bound.height) - 0.01,
-               "plan top " + bound.y + " over the texts ending at " + textsBottom);
-        verify(bound.y + bound.height <= data.height + 0.01, "plan bottom " + (bound.y + bound.height));
-        if (data.centred)
-            fuzzyCompare(bound.y, (data.height - bound.height) / 2, 0.01);
-        else
-            verify(bound.y > (data.height - bound.height) / 2 + 1, "not lowered: " + bound.y);
+        const k = bound.width / rules.planImageSize.width;
+        const d = rules.drawnRect;
+        const drawn = Qt.rect(bound.x + d.x * k, bound.y + d.y * k, d.width * k, d.height * k);
+        const area = route.planArea;
+        verify(drawn.y >= textsBottom, "building top " + drawn.y + " over the texts ending at " + textsBottom);
+        verify(drawn.x >= -0.01 && drawn.x + drawn.width <= data.width + 0.01, "building outside the width");
+        verify(drawn.y + drawn.height <= data.height + 0.01, "building bottom " + (drawn.y + drawn.height));
+        fuzzyCompare(drawn.x + drawn.width / 2, area.x + area.width / 2, 0.5);
+        fuzzyCompare(drawn.y + drawn.height / 2, area.y + area.height / 2, 0.5);
+        // As large as the space allows: it fills the space's width or its height, less the margins.
+        verify(Math.abs(drawn.width - (area.width - 2 * route.planView.viewport.margin)) < 0.5
+               || Math.abs(drawn.height - (area.height - 2 * route.planView.viewport.margin)) < 0.5, "not fitted");
         // Every marker and label shown lies under the texts.
         let shown = 0;
         for (const m of [rules.originMarker, rules.destinationMarker, rules.escalatorMarker])

@@ -91,10 +91,12 @@ private slots:
         const QRectF shown(v.bound().left() + drawn.left() * k, v.bound().top() + drawn.top() * k, drawn.width() * k,
                            drawn.height() * k);
         // The drawn part is centred in the area, inside its margins, touching them on one axis.
-        QCOMPARE(shown.center(), area.center());
+        QVERIFY(qAbs(shown.center().x() - area.center().x()) <= 0.5);
+        QVERIFY(qAbs(shown.center().y() - area.center().y()) <= 0.5);
+        QCOMPARE(v.bound().topLeft(), QPointF(std::round(v.bound().left()), std::round(v.bound().top())));
         const QRectF inner = area.adjusted(PlanViewport::MARGIN, PlanViewport::MARGIN, -PlanViewport::MARGIN,
                                            -PlanViewport::MARGIN);
-        QVERIFY(inner.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(shown));
+        QVERIFY(inner.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
         QVERIFY(qFuzzyCompare(shown.width(), inner.width()) || qFuzzyCompare(shown.height(), inner.height()));
         QCOMPARE(transformOf(v), QRectF(v.bound().left(), v.bound().top(), 1, 1));
         // Nothing to show: unplaced.

@@ -99,7 +99,9 @@ void PlanViewport::fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const 
     setFrame(area);
     const qreal k = width / imageSize.width();
     const QPointF centre = drawn.center() * k;
-    setBound(QRectF(area.center().x() - centre.x(), area.center().y() - centre.y(), width, imageSize.height() * k));
+    // On whole pixels, so that the pictures are not smeared across two.
+    setBound(QRectF(std::round(area.center().x() - centre.x()), std::round(area.center().y() - centre.y()), width,
+                    imageSize.height() * k));
     setTransform(m_bound.left(), m_bound.top(), 1, 1);
 }
 

@@ -49,6 +49,8 @@ class PlanViewport : public QObject
     Q_PROPERTY(qreal planScale READ planScale NOTIFY boundChanged)
     // The one-shot delay between a plan image having loaded and `fit()`, in milliseconds.
     Q_PROPERTY(int settleDelay READ settleDelay NOTIFY kindChanged)
+    // Space kept free around a plan's drawn part by fitDrawn.
+    Q_PROPERTY(qreal margin READ margin CONSTANT)
 
 public:
     enum Kind { Route, Floor };
@@ -94,6 +96,7 @@ public:
     // is), and the content goes to rest.
     Q_INVOKABLE void fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area);
     static constexpr qreal MARGIN = 8;
+    [[nodiscard]] static qreal margin() { return MARGIN; }
 
     // One event of a two-finger pinch: `factorX`/`factorY` are the change since the previous event,
     // `centre` the pinch centre, which stays put on the screen while the content scales about it.

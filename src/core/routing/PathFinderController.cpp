@@ -38,6 +38,7 @@ PathFinderController::PathFinderController(QObject *parent)
     , m_language(SessionManager::instance()->language())
 {
     connect(m_plan, &PlanLoader::settled, this, &PathFinderController::adjust);
+    connect(m_plan, &PlanLoader::imageRead, this, &PathFinderController::viewChanged);
 }
 
 PathFinderController::~PathFinderController() = default;

@@ -38,6 +38,8 @@ class PathFinderController : public QObject
     Q_PROPERTY(bool planShown READ planShown NOTIFY viewChanged)
     Q_PROPERTY(QString planPicture READ planPicture NOTIFY viewChanged)
     Q_PROPERTY(QSize planImageSize READ planImageSize NOTIFY viewChanged)
+    // The part of the plan image the building is drawn on, plan pixels.
+    Q_PROPERTY(QRectF drawnRect READ drawnRect NOTIFY viewChanged)
     Q_PROPERTY(qreal planScale READ planScale NOTIFY viewChanged)
     Q_PROPERTY(qreal planWidth READ planWidth WRITE setPlanWidth NOTIFY planWidthChanged)
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
@@ -97,6 +99,7 @@ public:
     [[nodiscard]] bool planShown() const { return m_plan->shown(); }
     [[nodiscard]] QString planPicture() const { return m_plan->picture(); }
     [[nodiscard]] QSize planImageSize() const { return m_plan->imageSize(); }
+    [[nodiscard]] QRectF drawnRect() const { return m_plan->drawnRect(); }
     [[nodiscard]] qreal planScale() const { return m_plan->scale(); }
     [[nodiscard]] qreal planWidth() const { return m_plan->width(); }
     void setPlanWidth(qreal width);

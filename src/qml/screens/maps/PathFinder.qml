@@ -30,22 +30,12 @@ ScreenBase {
 
     PathFinderController {
         id: rules
-        planWidth: plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
+        // The building as large as the panel under the texts allows, centred in it.
+        planWidth: plan.viewport.fittedWidth(rules.planImageSize, rules.drawnRect, screen.planArea)
+                   || plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
         escalatorSize: Qt.size(escalatorPicture.implicitWidth, escalatorPicture.implicitHeight)
         stageWidth: Stage.width
-        // The plan is centred in the screen, lowered under the buttons and texts where it would
-        // cover them (short screens), so that neither its markers' labels nor the texts are hidden.
-        onSettled: {
-            const frame = plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height));
-            plan.viewport.frame = frame;
-            const image = rules.planImageSize;
-            if (image.width <= 0) {
-                plan.viewport.fit(image, 0, screen.height);
-                return;
-            }
-            const height = frame.width * image.height / image.width;
-            plan.viewport.fit(image, rules.restingTop(screen.height, height, screen.controlsBottom), height);
-        }
+        onSettled: plan.viewport.fitDrawn(rules.planImageSize, rules.drawnRect, screen.planArea)
         onResetRequested: screen.reset()
     }
 
@@ -170,6 +160,14 @@ ScreenBase {
         visible: rules.goVisible
         text: rules.goLabel
         onClicked: rules.continueRoute()
+    }
+
+    // Where the building rests: under the buttons and texts, with room above it and beside it for
+    // the label of a marker on its edge, so that neither the labels nor the texts are hidden.
+    readonly property rect planArea: {
+        const top = controlsBottom + 6 + rules.markerScale * 24;
+        const side = rules.markerScale * 50;
+        return Qt.rect(side, top, Math.max(0, width - 2 * side), Math.max(0, height - top));
     }
 
     // The lowest point of the controls over the plan: the texts as they are, or the title and three
