@@ -434,11 +434,15 @@ TestCase {
             return labels;
         };
         const atRest = check(1);
-        // Each name lies on its unit's tap target.
+        // Each name lies on its unit's tap target, centred on it unless that would cross the screen's
+        // edge, and inside the screen.
         for (const l of atRest) {
             const t = findChild(screen, "target_" + l.objectName.substring(6));
             const c = t.mapToItem(screen, t.width / 2, t.height / 2);
-            verify(Math.abs(l.x + l.width / 2 - c.x) < 4 && Math.abs(l.y + l.height / 2 - c.y) < 4,
+            verify(l.x >= 0 && l.x + l.width <= screen.width + 0.01, l.objectName + " off the screen");
+            const centred = Math.abs(l.x + l.width / 2 - c.x) < 4 && Math.abs(l.y + l.height / 2 - c.y) < 4;
+            const atEdge = l.x < 0.01 || l.x + l.width > screen.width - 0.01;
+            verify(centred || (atEdge && Math.abs(l.y + l.height / 2 - c.y) < 4 && l.x <= c.x && c.x <= l.x + l.width),
                    l.objectName + " at " + (l.x + l.width / 2) + "," + (l.y + l.height / 2) + " not on " + c);
         }
         const restLength = atRest.reduce((n, l) => n + l.children[0].text.length, 0) / atRest.length;

@@ -91,6 +91,17 @@ private slots:
         }
     }
 
+    void labelsKeepInsideTheScreen()
+    {
+        // A unit at the right edge: its label moves in, whole, and still keeps clear of the next one.
+        const QList<Unit> units{{"T1", "Gioielleria", {295, 50}}, {"T2", "Oro", {240, 50}}};
+        const QRectF screen(0, 0, 300, 200);
+        const QList<Label> labels = layout(units, 1, measure, screen);
+        QCOMPARE(labels[0].box, QRectF(190, 40, 110, 20));
+        QVERIFY(labels[1].text.isEmpty()); // its place is taken by the moved label
+        QVERIFY(!overlap(labels));
+    }
+
     void unitsWithoutNameGetNoLabel()
     {
         const QList<Label> labels = layout({{"T1", "", {0, 0}}, {"T2", "   ", {500, 0}}}, 1, measure);

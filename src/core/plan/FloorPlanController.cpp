@@ -32,7 +32,7 @@ void FloorPlanController::setStageWidth(qreal width)
     if (qFuzzyCompare(m_stageWidth, width))
         return;
     m_stageWidth = width;
-    layoutLabels(m_labelZoom);
+    layoutLabels(m_labelZoom, m_labelArea);
 }
 
 QFont FloorPlanController::labelFont() const
@@ -50,7 +50,7 @@ QSizeF FloorPlanController::labelSize(const QString &text) const
 void FloorPlanController::setNames(const QHash<QString, QString> &names)
 {
     m_names = names;
-    layoutLabels(m_labelZoom);
+    layoutLabels(m_labelZoom, m_labelArea);
 }
 
 // The stores and restaurants of the combined directory on this floor, by their unit's code: the
@@ -88,15 +88,16 @@ QList<PlanLabels::Unit> FloorPlanController::labelUnits() const
     return units;
 }
 
-void FloorPlanController::layoutLabels(qreal zoom)
+void FloorPlanController::layoutLabels(qreal zoom, const QRectF &visible)
 {
     if (!(zoom > 0))
         return;
     m_labelZoom = zoom;
+    m_labelArea = visible;
     const QList<PlanLabels::Unit> units = labelUnits();
     const QList<PlanLabels::Label> laid = PlanLabels::layout(units, zoom, [this](const QString &text) {
         return labelSize(text);
-    });
+    }, m_labelArea);
     QVariantList labels;
     labels.reserve(units.size());
     for (qsizetype i = 0; i < units.size(); ++i) {
@@ -167,7 +168,7 @@ void FloorPlanController::adjust()
         targets.append({code, target(*pos, scale), skins.value(rgb)});
     }
     m_targets->setTargets(targets);
-    layoutLabels(m_labelZoom);
+    layoutLabels(m_labelZoom, m_labelArea);
     emit planChanged();
     emit settled();
 }

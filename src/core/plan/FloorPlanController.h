@@ -1,9 +1,11 @@
 #pragma once
 
+#include "plan/PlanGeometry.h"
 #include "plan/PlanLabels.h"
 #include "plan/PlanLoader.h"
 #include "plan/PlanTargetModel.h"
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QLoggingCategory>
@@ -42,6 +44,8 @@ class FloorPlanController : public QObject
     Q_PROPERTY(QVariantList labels READ labels NOTIFY labelsChanged)
     Q_PROPERTY(QFont labelFont READ labelFont NOTIFY labelsChanged)
     Q_PROPERTY(qreal labelZoom READ labelZoom NOTIFY labelsChanged)
+    // The colour around the building on the plan pictures, for the panel the plan lies in.
+    Q_PROPERTY(QColor surroundColor READ surroundColor CONSTANT)
 
 public:
     static constexpr int SETTLE_MS = 200;
@@ -53,7 +57,8 @@ public:
     // The code of the target a touch at `point` (viewport coordinates at zoom 1) reaches, or "".
     [[nodiscard]] Q_INVOKABLE QString targetAt(const QPointF &point) const;
     // Chooses the labels shown with the plan at this zoom.
-    Q_INVOKABLE void layoutLabels(qreal zoom);
+    // `visible`: the part of the screen the labels may use, relative to the plan's corner.
+    Q_INVOKABLE void layoutLabels(qreal zoom, const QRectF &visible = {});
     // The names of the units, by code, in the session language; the directory gives them.
     void setNames(const QHash<QString, QString> &names);
 
@@ -75,6 +80,7 @@ public:
     [[nodiscard]] QVariantList labels() const { return m_labels; }
     [[nodiscard]] QFont labelFont() const;
     [[nodiscard]] qreal labelZoom() const { return m_labelZoom; }
+    [[nodiscard]] static QColor surroundColor() { return QColor::fromRgb(PlanGeometry::SURROUND); }
     // The screen size of a label's text, its padding included.
     [[nodiscard]] QSizeF labelSize(const QString &text) const;
 
@@ -103,5 +109,6 @@ private:
     QString m_namesLanguage;
     qreal m_stageWidth = 0;
     qreal m_labelZoom = 1;
+    QRectF m_labelArea;
     QVariantList m_labels;
 };

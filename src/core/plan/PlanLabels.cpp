@@ -27,7 +27,7 @@ QString shortName(const QString &name)
     return kept.join(QLatin1Char(' '));
 }
 
-QList<Label> layout(const QList<Unit> &units, qreal zoom, const Measure &measure)
+QList<Label> layout(const QList<Unit> &units, qreal zoom, const Measure &measure, const QRectF &visible)
 {
     QList<Label> labels;
     labels.reserve(units.size());
@@ -45,8 +45,12 @@ QList<Label> layout(const QList<Unit> &units, qreal zoom, const Measure &measure
             const QPointF centre = unit.anchor * zoom;
             for (const QString &text : std::as_const(offers)) {
                 const QSizeF size = measure(text);
-                const QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
-                                 size.height());
+                QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
+                           size.height());
+                if (!visible.isEmpty()) {
+                    box.moveLeft(std::clamp(box.left(), visible.left(), std::max(visible.left(), visible.right() - box.width())));
+                    box.moveTop(std::clamp(box.top(), visible.top(), std::max(visible.top(), visible.bottom() - box.height())));
+                }
                 const QRectF kept = box.adjusted(-SPACING / 2, -SPACING / 2, SPACING / 2, SPACING / 2);
                 const bool free = std::none_of(taken.cbegin(), taken.cend(),
                                                [&](const QRectF &t) { return t.intersects(kept); });

@@ -46,7 +46,10 @@ using Measure = std::function<QSizeF(const QString &)>;
 [[nodiscard]] QString shortName(const QString &name);
 
 // One label per unit, in the units' order, for the content shown at `zoom`: a shown label's box is
-// centred on its unit's anchor times the zoom, and no two shown boxes come closer than SPACING.
-[[nodiscard]] QList<Label> layout(const QList<Unit> &units, qreal zoom, const Measure &measure);
+// centred on its unit's anchor times the zoom, moved inside `visible` (the screen's part the labels
+// may use, relative to the content's origin; empty: anywhere) where it would reach past its edge,
+// and no two shown boxes come closer than SPACING.
+[[nodiscard]] QList<Label> layout(const QList<Unit> &units, qreal zoom, const Measure &measure,
+                                  const QRectF &visible = {});
 
 } // namespace PlanLabels

@@ -33,9 +33,10 @@ ScreenBase {
         }
     }
 
+    // The plan's own surround, so that no white band is left around it.
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: rules.surroundColor
     }
 
     // While the plan loads; once it is shown the spinner stops and goes.
@@ -109,10 +110,18 @@ ScreenBase {
         anchors.fill: plan
         visible: rules.planShown
 
+        // The labels keep to the screen under the header.
+        function layout(): void {
+            rules.layoutLabels(plan.viewport.scaleX,
+                               Qt.rect(-plan.viewport.x, header.height - plan.viewport.y, width, height - header.height));
+        }
+        onWidthChanged: layout()
+        onHeightChanged: layout()
+
         Connections {
             target: plan.viewport
             function onTransformChanged() {
-                rules.layoutLabels(plan.viewport.scaleX);
+                labelLayer.layout();
             }
         }
 
