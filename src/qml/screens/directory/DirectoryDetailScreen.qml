@@ -62,8 +62,8 @@ ScreenBase {
                 height: Stage.small ? 57 : 80
                 fillMode: Image.Stretch
                 // Decoded at the size shown, so that it is sharp at every density.
-                sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio),
-                                    Math.ceil(height * Screen.devicePixelRatio))
+                sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+                sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
                 source: detail.logoSource
                 visible: status === Image.Ready
                 asynchronous: true
