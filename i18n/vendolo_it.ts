@@ -915,4 +915,19 @@
         <translation>Lettera %1</translation>
     </message>
 </context>
+<context>
+    <name>ComponentSample</name>
+    <message>
+        <source>The email field is not valid: enter a complete address, for example name@example.com, and try again.</source>
+        <translation>Il campo email non è valido: inserire un indirizzo completo, per esempio nome@esempio.it, e riprovare.</translation>
+    </message>
+    <message>
+        <source>STORES</source>
+        <translation>NEGOZI</translation>
+    </message>
+    <message>
+        <source>CLOTHING</source>
+        <translation>ABBIGLIAMENTO</translation>
+    </message>
+</context>
 </TS>

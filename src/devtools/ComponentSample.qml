@@ -30,12 +30,12 @@ Rectangle {
 
         SubHeader {
             width: page.width
-            title: "NEGOZI"
+            title: qsTr("STORES")
         }
         SubHeader {
             width: page.width
-            title: "NEGOZI"
-            subTitle: "ABBIGLIAMENTO"
+            title: qsTr("STORES")
+            subTitle: qsTr("CLOTHING")
             iconTexture: Icons.parking_small
         }
 
@@ -83,7 +83,7 @@ Rectangle {
     Component.onCompleted: {
         if (withAlert)
             alertComponent.createObject(page, {
-                message: "Il campo email non è valido: inserire un indirizzo completo, per esempio nome@esempio.it, e riprovare."
+                message: qsTr("The email field is not valid: enter a complete address, for example name@example.com, and try again.")
             });
     }
 }

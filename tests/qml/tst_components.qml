@@ -63,9 +63,9 @@ TestCase {
 
     function test_subHeader_data() {
         return [
-            { tag: "small", width: 320, height: 80, lift: 0 },
-            { tag: "medium", width: 720, height: 100, lift: 0 },
-            { tag: "large", width: 1080, height: 100, lift: 10 },
+            { tag: "small", width: 320, height: 80 },
+            { tag: "medium", width: 720, height: 100 },
+            { tag: "large", width: 1080, height: 100 },
         ];
     }
     function test_subHeader(data) {
@@ -74,12 +74,20 @@ TestCase {
         const withSub = createTemporaryObject(subHeader, test, { subTitle: "ABBIGLIAMENTO" });
         compare(plain.height, data.height);
         compare(plain.width, data.width);
-        // A subtitle lifts the title by 8 and the icon by a further 8.
-        compare(plain.titleTxt.y - withSub.titleTxt.y, 8);
-        compare(plain.icon.y - withSub.icon.y, 8);
+        // A subtitle lifts the title and the icon; nothing reaches the red rule or leaves the top.
+        verify(withSub.titleTxt.y < plain.titleTxt.y);
+        verify(withSub.icon.y < plain.icon.y);
         verify(!plain.subTitleTxt.visible);
         verify(withSub.subTitleTxt.visible);
-        compare(withSub.subTitleTxt.y + withSub.subTitleTxt.height, data.height + data.lift);
+        const rule = data.height * 0.96;
+        for (const h of [plain, withSub]) {
+            verify(h.icon.y >= 0);
+            verify(h.icon.y + h.icon.height <= rule);
+            verify(h.icon.x + h.icon.width < h.titleTxt.x);
+        }
+        const subInk = withSub.letters(withSub.subTitleMetrics, withSub.subTitleTxt);
+        verify(withSub.subTitleTxt.y + subInk.y + subInk.height <= rule);
+        verify(withSub.subTitleTxt.y + subInk.y >= withSub.icon.y + withSub.icon.height);
         compare(withSub.subTitleTxt.x + withSub.subTitleTxt.width / 2, data.width / 2);
         compare(plain.icon.texture, "stores_small");
         if (data.width < 480) {

@@ -400,6 +400,66 @@ TestCase {
         compare(corner, Qt.point(view.viewport.bound.x, view.viewport.bound.y));
     }
 
+    // The store names over each floor: shown at rest and zoomed, never two overlapping on the screen,
+    // each text inside its box, longer names once zoomed.
+    function test_labelsNeverOverlap_data() {
+        return [{ tag: "floor0", floor: 0 }, { tag: "floor1", floor: 1 }, { tag: "floor2", floor: 2 }];
+    }
+    function test_labelsNeverOverlap(data) {
+        const screen = floorPlan(data.floor);
+        const layer = findChild(screen, "labelLayer");
+        const shown = () => {
+            const out = [];
+            for (let i = 0; i < layer.children.length; ++i) {
+                const l = layer.children[i];
+                if (l.objectName.startsWith("label_") && l.visible)
+                    out.push(l);
+            }
+            return out;
+        };
+        tryVerify(() => shown().length > 0, 5000, "no names on floor " + data.floor);
+        const check = (zoom) => {
+            const labels = shown();
+            verify(labels.length > 0);
+            for (let i = 0; i < labels.length; ++i) {
+                const a = labels[i];
+                verify(a.children[0].implicitWidth <= a.width + 0.5, a.children[0].text + " outside its box");
+                for (let j = i + 1; j < labels.length; ++j) {
+                    const b = labels[j];
+                    const apart = a.x + a.width <= b.x || b.x + b.width <= a.x
+                        || a.y + a.height <= b.y || b.y + b.height <= a.y;
+                    verify(apart, "at zoom " + zoom + ": " + a.objectName + " overlaps " + b.objectName);
+                }
+            }
+            return labels;
+        };
+        const atRest = check(1);
+        // Each name lies on its unit's tap target, centred on it unless that would cross the screen's
+        // edge, and inside the screen.
+        for (const l of atRest) {
+            const t = findChild(screen, "target_" + l.objectName.substring(6));
+            const c = t.mapToItem(screen, t.width / 2, t.height / 2);
+            verify(l.x >= 0 && l.x + l.width <= screen.width + 0.01, l.objectName + " off the screen");
+            const centred = Math.abs(l.x + l.width / 2 - c.x) < 4 && Math.abs(l.y + l.height / 2 - c.y) < 4;
+            const atEdge = l.x < 0.01 || l.x + l.width > screen.width - 0.01;
+            verify(centred || (atEdge && Math.abs(l.y + l.height / 2 - c.y) < 4 && l.x <= c.x && c.x <= l.x + l.width),
+                   l.objectName + " at " + (l.x + l.width / 2) + "," + (l.y + l.height / 2) + " not on " + c);
+        }
+        const restLength = atRest.reduce((n, l) => n + l.children[0].text.length, 0) / atRest.length;
+        const viewport = screen.planView.viewport;
+        viewport.zoom(PlanViewport.Begin, 3, 3, Qt.point(screen.width / 2, screen.height / 2));
+        compare(screen.controller.labelZoom, viewport.scaleX);
+        const zoomed = check(3);
+        // Labels stay at their units as the plan moves under them.
+        const first = zoomed[0];
+        const entry = screen.controller.labels.find(e => "label_" + e.code === first.objectName);
+        compare(first.x, viewport.x + entry.x);
+        const zoomedLength = zoomed.reduce((n, l) => n + l.children[0].text.length, 0) / zoomed.length;
+        verify(zoomedLength > restLength, "zoomed names are no longer than at rest");
+        screen.reset();
+        check(1);
+    }
+
     function test_resetPutsTheFloorBackAtRest() {
         const screen = floorPlan(2);
         // The plan shown, its spinner is gone (and no longer animating under it).
@@ -413,13 +473,14 @@ TestCase {
         compare(corner, Qt.point(screen.planView.viewport.bound.x, screen.planView.viewport.bound.y));
     }
 
-    // On a short screen the plan rests under the buttons and texts, its bottom on the screen's; on a
-    // tall one it is centred, already clear of them.
+    // The building rests under the buttons and texts, as large as the space left allows and centred
+    // in it; its markers and labels stay clear of the texts.
     function test_planRestsClearOfTheTexts_data() {
         return [
-            { tag: "320x420, first leg", width: 320, height: 420, origin: "T1", centred: false },
-            { tag: "320x420, destination only", width: 320, height: 420, origin: "", centred: false },
-            { tag: "360x640, first leg", width: 360, height: 640, origin: "T1", centred: true },
+            { tag: "320x420, first leg", width: 320, height: 420, origin: "T1" },
+            { tag: "320x420, destination only", width: 320, height: 420, origin: "" },
+            { tag: "360x640, first leg", width: 360, height: 640, origin: "T1" },
+            { tag: "1080x1920, first leg", width: 1080, height: 1920, origin: "T1" },
         ];
     }
     function test_planRestsClearOfTheTexts(data) {
@@ -440,15 +501,18 @@ TestCase {
         const bound = route.planView.viewport.bound;
         const texts = findChild(route, "description");
         const textsBottom = texts.mapToItem(route, 0, texts.height).y;
-        // Under the texts where it fits there, else as low as the screen allows; centred when that
-        // already clears them.
-        verify(bound.y >= Math.min(textsBottom, data.height - bound.height) - 0.01,
-               "plan top " + bound.y + " over the texts ending at " + textsBottom);
-        verify(bound.y + bound.height <= data.height + 0.01, "plan bottom " + (bound.y + bound.height));
-        if (data.centred)
-            fuzzyCompare(bound.y, (data.height - bound.height) / 2, 0.01);
-        else
-            verify(bound.y > (data.height - bound.height) / 2 + 1, "not lowered: " + bound.y);
+        const k = bound.width / rules.planImageSize.width;
+        const d = rules.drawnRect;
+        const drawn = Qt.rect(bound.x + d.x * k, bound.y + d.y * k, d.width * k, d.height * k);
+        const area = route.planArea;
+        verify(drawn.y >= textsBottom, "building top " + drawn.y + " over the texts ending at " + textsBottom);
+        verify(drawn.x >= -0.01 && drawn.x + drawn.width <= data.width + 0.01, "building outside the width");
+        verify(drawn.y + drawn.height <= data.height + 0.01, "building bottom " + (drawn.y + drawn.height));
+        fuzzyCompare(drawn.x + drawn.width / 2, area.x + area.width / 2, 0.5);
+        fuzzyCompare(drawn.y + drawn.height / 2, area.y + area.height / 2, 0.5);
+        // As large as the space allows: it fills the space's width or its height, less the margins.
+        verify(Math.abs(drawn.width - (area.width - 2 * route.planView.viewport.margin)) < 0.5
+               || Math.abs(drawn.height - (area.height - 2 * route.planView.viewport.margin)) < 0.5, "not fitted");
         // Every marker and label shown lies under the texts.
         let shown = 0;
         for (const m of [rules.originMarker, rules.destinationMarker, rules.escalatorMarker])

@@ -44,8 +44,10 @@ private slots:
         QTest::newRow("T1") << "T1" << QPoint(202, 497) << QPoint(26, 66) << 0x2D00B2u;
         QTest::newRow("T12") << "T12" << QPoint(438, 299) << QPoint(54, 42) << 0xFF0000u;
         QTest::newRow("T111") << "T111" << QPoint(634, 637) << QPoint(76, 81) << 0x73B9FFu;
+        QTest::newRow("T48") << "T48" << QPoint(246, 554) << QPoint(32, 71) << 0xFFC926u;
         QTest::newRow("P1") << "P1" << QPoint(231, 525) << QPoint(31, 67) << 0xFFC926u;
         QTest::newRow("P39") << "P39" << QPoint(129, 867) << QPoint(29, 103) << 0x73B9FFu;
+        QTest::newRow("P75") << "P75" << QPoint(446, 746) << QPoint(55, 97) << 0xFF26FFu;
         QTest::newRow("S14") << "S14" << QPoint(143, 855) << QPoint(22, 106) << 0x00B200u;
         QTest::newRow("S15") << "S15" << QPoint(213, 852) << QPoint(27, 106) << 0x00B200u;
         QTest::newRow("S15a") << "S15a" << QPoint(213, 852) << QPoint(27, 105) << 0x00B200u;

@@ -67,6 +67,43 @@ private slots:
         QCOMPARE(v.scaleX(), 1.0);
     }
 
+    void fitDrawnFillsTheArea_data()
+    {
+        QTest::addColumn<QRectF>("drawn");
+        QTest::addColumn<QRectF>("area");
+        QTest::newRow("portrait phone: the width governs") << QRectF(160, 220, 660, 700) << QRectF(0, 80, 360, 560);
+        QTest::newRow("landscape: the height governs") << QRectF(160, 220, 660, 700) << QRectF(0, 100, 1080, 400);
+        QTest::newRow("narrow floor, left of the image's centre") << QRectF(128, 288, 392, 640) << QRectF(0, 80, 360, 560);
+    }
+    void fitDrawnFillsTheArea()
+    {
+        QFETCH(QRectF, drawn);
+        QFETCH(QRectF, area);
+        PlanViewport v;
+        v.setKind(PlanViewport::Floor);
+        const QSizeF image(1000, 960);
+        v.fitDrawn(image, drawn, area);
+        QVERIFY(v.placed());
+        QCOMPARE(v.frame(), area);
+        const qreal k = v.bound().width() / 1000;
+        QCOMPARE(v.bound().width(), PlanViewport::fittedWidth(image, drawn, area));
+        QCOMPARE(v.planScale(), 1 / k);
+        const QRectF shown(v.bound().left() + drawn.left() * k, v.bound().top() + drawn.top() * k, drawn.width() * k,
+                           drawn.height() * k);
+        // The drawn part is centred in the area, inside its margins, touching them on one axis.
+        QVERIFY(qAbs(shown.center().x() - area.center().x()) <= 0.5);
+        QVERIFY(qAbs(shown.center().y() - area.center().y()) <= 0.5);
+        QCOMPARE(v.bound().topLeft(), QPointF(std::round(v.bound().left()), std::round(v.bound().top())));
+        const QRectF inner = area.adjusted(PlanViewport::MARGIN, PlanViewport::MARGIN, -PlanViewport::MARGIN,
+                                           -PlanViewport::MARGIN);
+        QVERIFY(inner.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
+        QVERIFY(qFuzzyCompare(shown.width(), inner.width()) || qFuzzyCompare(shown.height(), inner.height()));
+        QCOMPARE(transformOf(v), QRectF(v.bound().left(), v.bound().top(), 1, 1));
+        // Nothing to show: unplaced.
+        v.fitDrawn(QSizeF(), drawn, area);
+        QVERIFY(!v.placed());
+    }
+
     void zoomKeepsTheCentreFixed()
     {
         PlanViewport v;

@@ -140,6 +140,30 @@ private slots:
         QCOMPARE(label.size(), QSizeF(100, 20));
     }
 
+    void labelsGrowWithTheStage_data()
+    {
+        QTest::addColumn<qreal>("stageWidth");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("320") << 320.0 << 1.0;
+        QTest::newRow("480") << 480.0 << 1.0;
+        QTest::newRow("720") << 720.0 << 1.5;
+        QTest::newRow("1080") << 1080.0 << 2.25;
+        QTest::newRow("1600") << 1600.0 << 2.25;
+    }
+    void labelsGrowWithTheStage()
+    {
+        QFETCH(qreal, stageWidth);
+        QFETCH(qreal, scale);
+        QCOMPARE(PlanGeometry::markerScale(stageWidth), scale);
+        const QRectF marker(100, 200, 20, 20);
+        const QRectF above = PlanGeometry::label(marker, true, scale);
+        QCOMPARE(above.size(), QSizeF(100, 20) * scale);
+        QCOMPARE(above.center().x(), marker.center().x());
+        // The box stays clear of its marker on both sides.
+        QVERIFY(above.bottom() <= marker.top());
+        QVERIFY(PlanGeometry::label(marker, false, scale).top() >= marker.top() + marker.height());
+    }
+
     void geometry()
     {
         // 320 wide: plan scale 3.125, a cell is 2.56 pixels; T1's cell (26, 66).
@@ -426,10 +450,13 @@ private slots:
         QVERIFY(c->planShown());
         const MapMarker d = c->destinationMarker();
         QVERIFY(d.visible);
-        QVERIFY(d.labelAbove);
         QCOMPARE(d.label, QStringLiteral("DESTINATION"));
         QCOMPARE(d.rect.center(), PlanGeometry::cellCentre({54, 42}, 3.125));
-        QCOMPARE(d.labelRect.top(), d.rect.top() - 24);
+        // T12's unit lies above its entrance: the label goes below, leaving the lit unit in sight.
+        QCOMPARE(d.unitRect, PlanGeometry::target({438, 299}, 3.125));
+        QVERIFY(!d.labelAbove);
+        QCOMPARE(d.labelRect.top(), d.rect.top() + 24);
+        QVERIFY(!d.labelRect.intersects(d.unitRect));
         QVERIFY(!c->originMarker().visible);
         QVERIFY(!c->escalatorMarker().visible);
         QVERIFY(!c->routeVisible());
@@ -460,10 +487,13 @@ private slots:
         const QImage line = MapPictures::instance()->picture(c->routePicture());
         QCOMPARE(line.size(), RoutePainter::gridPictureSize(125, c->planImageSize().height() / 8, 2.56));
         QVERIFY(isRoute(pixel(line, PlanGeometry::cellCentre(cells[cells.size() / 2], 3.125))));
-        // T111 lies lower on the plan than T12: its label goes below, the destination's above.
+        // T111 lies lower on the plan than T12, so its label would go below and the destination's
+        // above; but that covers T12's unit, so the two change sides.
         QVERIFY(c->originMarker().visible);
-        QVERIFY(!c->originMarker().labelAbove);
-        QVERIFY(c->destinationMarker().labelAbove);
+        QVERIFY(c->originMarker().labelAbove);
+        QVERIFY(!c->destinationMarker().labelAbove);
+        QVERIFY(!c->destinationMarker().labelRect.intersects(c->destinationMarker().unitRect));
+        QVERIFY(!c->originMarker().labelRect.intersects(c->destinationMarker().unitRect));
         QCOMPARE(c->originMarker().label, QStringLiteral("YOU ARE HERE"));
     }
 

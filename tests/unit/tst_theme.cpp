@@ -293,41 +293,63 @@ private slots:
     void subHeaderGeometry_data()
     {
         QTest::addColumn<QSizeF>("header");
-        QTest::addColumn<bool>("withSub");
-        QTest::addColumn<QRectF>("icon");
-        QTest::addColumn<QRectF>("title");
-        QTest::addColumn<QPointF>("sub");
-        // Title 200 × 70, icon 70 × 60 of its own, subtitle 150 × 40.
-        QTest::newRow("small") << QSizeF(320, 80) << false << QRectF(30, 7, 50, 50) << QRectF(80, 5, 200, 70)
-                               << QPointF(160, 80);
-        QTest::newRow("small, subtitle") << QSizeF(320, 80) << true << QRectF(30, -1, 50, 50)
-                                         << QRectF(80, -3, 200, 70) << QPointF(85, 40);
-        QTest::newRow("medium") << QSizeF(720, 100) << false << QRectF(220, 12, 70, 60) << QRectF(300, 15, 200, 70)
-                                << QPointF(360, 100);
-        QTest::newRow("medium, subtitle") << QSizeF(720, 100) << true << QRectF(220, 4, 70, 60)
-                                          << QRectF(300, 7, 200, 70) << QPointF(285, 60);
-        QTest::newRow("large") << QSizeF(1080, 100) << false << QRectF(400, 2, 70, 60) << QRectF(480, 5, 200, 70)
-                               << QPointF(540, 110);
-        QTest::newRow("large, subtitle") << QSizeF(1080, 100) << true << QRectF(400, -6, 70, 60)
-                                         << QRectF(480, -3, 200, 70) << QPointF(465, 70);
+        QTest::addColumn<QSizeF>("title");
+        QTest::addColumn<QRectF>("titleInk");
+        QTest::addColumn<QSizeF>("icon");
+        QTest::addColumn<QSizeF>("sub");
+        QTest::addColumn<QRectF>("subInk");
+        // Text boxes taller than their letters, as the fonts give them; icons of their own size.
+        QTest::newRow("small") << QSizeF(320, 80) << QSizeF(90, 35) << QRectF(1, 8, 88, 22) << QSizeF(36, 36)
+                               << QSizeF(80, 21) << QRectF(1, 5, 78, 13);
+        QTest::newRow("medium") << QSizeF(720, 100) << QSizeF(180, 70) << QRectF(2, 16, 176, 43) << QSizeF(72, 72)
+                                << QSizeF(160, 42) << QRectF(1, 10, 158, 26);
+        // At 1080 the texts are as large as at 720 in the same 100-pixel header.
+        QTest::newRow("large") << QSizeF(1080, 100) << QSizeF(180, 70) << QRectF(2, 16, 176, 43) << QSizeF(72, 72)
+                               << QSizeF(250, 42) << QRectF(1, 10, 248, 26);
+        QTest::newRow("letters unknown") << QSizeF(720, 100) << QSizeF(180, 40) << QRectF() << QSizeF(72, 72)
+                                         << QSizeF(160, 30) << QRectF();
     }
     void subHeaderGeometry()
     {
         QFETCH(QSizeF, header);
-        QFETCH(bool, withSub);
-        QFETCH(QRectF, icon);
-        QFETCH(QRectF, title);
-        QFETCH(QPointF, sub);
+        QFETCH(QSizeF, title);
+        QFETCH(QRectF, titleInk);
+        QFETCH(QSizeF, icon);
+        QFETCH(QSizeF, sub);
+        QFETCH(QRectF, subInk);
         const SizeClass::Class c = SizeClass::of(header.width());
-        const QSizeF subSize = withSub ? QSizeF(150, 40) : QSizeF();
-        const SubHeaderGeometry g = SubHeaderGeometry::compute(c, header, {200, 70}, {70, 60}, subSize, withSub);
-        QCOMPARE(g.icon, icon);
-        QCOMPARE(g.title, title);
-        QCOMPARE(g.subTitle.topLeft(), sub);
+        const qreal rule = SubHeaderGeometry::ruleTop(header.height());
+        const QRectF titleLetters = titleInk.isEmpty() ? QRectF(QPointF(), title) : titleInk;
+        const QRectF subLetters = subInk.isEmpty() ? QRectF(QPointF(), sub) : subInk;
+        for (const bool withSub : {false, true}) {
+            const SubHeaderGeometry g = SubHeaderGeometry::compute(c, header, title, icon, sub, withSub, titleInk, subInk);
+            const QRectF letters = titleLetters.translated(g.title.topLeft());
+            // Nothing is cut by the top edge or reaches the rule.
+            QVERIFY(g.icon.top() >= 0);
+            QVERIFY(letters.top() >= 0);
+            QVERIFY(g.icon.bottom() <= rule);
+            QVERIFY(letters.bottom() <= rule);
+            // The icon stands a gap apart from the title, centred on its letters; the group is centred.
+            QCOMPARE(g.title.left() - g.icon.right(), SubHeaderGeometry::GAP);
+            QCOMPARE(g.icon.center().y(), letters.center().y());
+            QCOMPARE(g.icon.left() - 0, header.width() - g.title.right());
+            if (c == SizeClass::Small)
+                QVERIFY(g.icon.width() <= SubHeaderGeometry::SMALL_ICON);
+            if (!withSub) {
+                QCOMPARE(g.subTitle.size(), QSizeF(0, 0));
+                continue;
+            }
+            // The subtitle's letters sit above the rule, centred, below the icon and the title.
+            const QRectF subText = subLetters.translated(g.subTitle.topLeft());
+            QVERIFY(subText.bottom() <= rule);
+            QVERIFY(subText.bottom() >= rule - SubHeaderGeometry::MARGIN - 1);
+            QVERIFY(subText.top() >= std::max(letters.bottom(), g.icon.bottom()));
+            QCOMPARE(g.subTitle.center().x(), header.width() / 2);
+            // A subtitle lifts the title.
+            const SubHeaderGeometry plain = SubHeaderGeometry::compute(c, header, title, icon, sub, false, titleInk, subInk);
+            QVERIFY(g.title.y() < plain.title.y());
+        }
         QCOMPARE(SubHeaderGeometry::height(c), c == SizeClass::Small ? 80.0 : 100.0);
-        // A subtitle lifts the title by 8.
-        const SubHeaderGeometry other = SubHeaderGeometry::compute(c, header, {200, 70}, {70, 60}, subSize, !withSub);
-        QCOMPARE(other.title.y() - g.title.y(), withSub ? 8.0 : -8.0);
     }
 
     void alertGeometry()

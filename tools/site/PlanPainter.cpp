@@ -132,12 +132,15 @@ QImage PlanPainter::paint(const Site::Mall &mall, const Site::Floor &floor) cons
         const QString widest = *std::max_element(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
             return a.size() < b.size();
         });
-        // One size for every number of the plan; only a unit too small for it gets a smaller one.
-        int size = 17;
-        for (; size > 9; --size) {
+        // One size for every number of the plan, large enough to read on a phone's screen with the
+        // plan at rest (28 plan pixels are 10 screen pixels at 360 wide); only a unit too small for it
+        // gets a smaller one, its letters' height (not the line's) kept inside the unit.
+        int size = 28;
+        for (; size > 10; --size) {
             font.setPixelSize(size);
             const QFontMetricsF m(font);
-            if (m.horizontalAdvance(widest) <= r.width() - 6 && m.height() * lines.size() <= r.height() - 6)
+            const qreal lineHeight = m.capHeight() + (lines.size() > 1 ? m.height() * (lines.size() - 1) : 0);
+            if (m.horizontalAdvance(widest) <= r.width() - 4 && lineHeight <= r.height() - 6)
                 break;
         }
         font.setPixelSize(size);

@@ -8,6 +8,11 @@
 #include "plan/RoutePainter.h"
 #include "session/SessionManager.h"
 
+#include "content/DataManager.h"
+#include "theme/MallTheme.h"
+
+#include <QDomElement>
+#include <QFontMetricsF>
 #include <QHash>
 
 Q_LOGGING_CATEGORY(lcFloorPlan, "vendolo.floorplan", QtWarningMsg)
@@ -18,6 +23,91 @@ FloorPlanController::FloorPlanController(QObject *parent)
     , m_targets(new PlanTargetModel(this))
 {
     connect(m_plan, &PlanLoader::settled, this, &FloorPlanController::adjust);
+    connect(m_plan, &PlanLoader::imageRead, this, &FloorPlanController::planChanged);
+    connect(DataManager::instance(), &DataManager::allLoaded, this, &FloorPlanController::readNames);
+}
+
+void FloorPlanController::setStageWidth(qreal width)
+{
+    if (qFuzzyCompare(m_stageWidth, width))
+        return;
+    m_stageWidth = width;
+    layoutLabels(m_labelZoom, m_labelArea);
+}
+
+QFont FloorPlanController::labelFont() const
+{
+    return MallTheme::instance()->fontAt(QStringLiteral("FuturaCondensedBold"), 12, PlanGeometry::markerScale(m_stageWidth));
+}
+
+QSizeF FloorPlanController::labelSize(const QString &text) const
+{
+    const QFontMetricsF metrics(labelFont());
+    const qreal pad = 3 * PlanGeometry::markerScale(m_stageWidth);
+    return {std::ceil(metrics.horizontalAdvance(text) + 2 * pad), std::ceil(metrics.height())};
+}
+
+void FloorPlanController::setNames(const QHash<QString, QString> &names)
+{
+    m_names = names;
+    layoutLabels(m_labelZoom, m_labelArea);
+}
+
+// The stores and restaurants of the combined directory on this floor, by their unit's code: the
+// first record of a code names it.
+void FloorPlanController::readNames()
+{
+    QHash<QString, QString> names;
+    const QString prefix = LocationCode::prefix(m_floor);
+    for (const QDomElement &category : DataManager::instance()->all()) {
+        for (QDomElement e = category.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            const QString code = e.firstChildElement(QStringLiteral("placeholder")).text().remove(QLatin1Char(' ')).trimmed();
+            const QString name = e.firstChildElement(QStringLiteral("name")).text().simplified();
+            if (!prefix.isEmpty() && code.startsWith(prefix) && !name.isEmpty() && !names.contains(code))
+                names.insert(code, name);
+        }
+    }
+    m_namesLanguage = SessionManager::instance()->language();
+    setNames(names);
+}
+
+QList<PlanLabels::Unit> FloorPlanController::labelUnits() const
+{
+    QList<PlanLabels::Unit> units;
+    const qreal scale = m_plan->scale();
+    if (!(scale > 0))
+        return units;
+    for (const PlanTargetModel::Target &t : m_targets->targets()) {
+        const QString name = m_names.value(t.code);
+        const auto pos = MapSite::pos(t.code);
+        if (name.isEmpty() || !pos)
+            continue;
+        const qreal c = PlanGeometry::TARGET_CENTRE;
+        units.append({t.code, name, QPointF((pos->x() + c) / scale, (pos->y() + c) / scale)});
+    }
+    return units;
+}
+
+void FloorPlanController::layoutLabels(qreal zoom, const QRectF &visible)
+{
+    if (!(zoom > 0))
+        return;
+    m_labelZoom = zoom;
+    m_labelArea = visible;
+    const QList<PlanLabels::Unit> units = labelUnits();
+    const QList<PlanLabels::Label> laid = PlanLabels::layout(units, zoom, [this](const QString &text) {
+        return labelSize(text);
+    }, m_labelArea);
+    QVariantList labels;
+    labels.reserve(units.size());
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        const PlanLabels::Label &l = laid[i];
+        labels.append(QVariantMap{{QStringLiteral("code"), units[i].code}, {QStringLiteral("text"), l.text},
+                                  {QStringLiteral("x"), l.box.x()}, {QStringLiteral("y"), l.box.y()},
+                                  {QStringLiteral("width"), l.box.width()}, {QStringLiteral("height"), l.box.height()}});
+    }
+    m_labels = labels;
+    emit labelsChanged();
 }
 
 void FloorPlanController::setFloor(int floor)
@@ -48,6 +138,8 @@ void FloorPlanController::showing()
         m_title = LocationCode::floorTitle(m_floor);
         emit titleChanged();
     }
+    if (m_namesLanguage != language)
+        DataManager::instance()->getAll(); // its completion brings the names
     if (!m_started) {
         m_started = true;
         m_plan->load(m_floor, QStringLiteral("floor%1-plan").arg(m_floor));
@@ -76,6 +168,7 @@ void FloorPlanController::adjust()
         targets.append({code, target(*pos, scale), skins.value(rgb)});
     }
     m_targets->setTargets(targets);
+    layoutLabels(m_labelZoom, m_labelArea);
     emit planChanged();
     emit settled();
 }

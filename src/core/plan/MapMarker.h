@@ -17,6 +17,10 @@ struct MapMarker
     Q_PROPERTY(bool labelAbove MEMBER labelAbove)
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(QColor color MEMBER color)
+    // The label text's pixel size.
+    Q_PROPERTY(qreal textSize MEMBER textSize)
+    // The unit the marker stands for, highlighted on the plan; empty for the escalator.
+    Q_PROPERTY(QRectF unitRect MEMBER unitRect)
 public:
     bool visible = false;
     QRectF rect;
@@ -25,6 +29,8 @@ public:
     bool labelAbove = true;
     QString label;
     QColor color;
+    qreal textSize = 14;
+    QRectF unitRect;
 
     bool operator==(const MapMarker &) const = default;
 };

@@ -34,10 +34,16 @@ qreal restingTop(qreal areaHeight, qreal planHeight, qreal clearTop)
     return std::max(centred, std::min(clearTop, lowest));
 }
 
-QRectF label(const QRectF &marker, bool above)
+qreal markerScale(qreal stageWidth)
 {
-    const qreal top = above ? marker.top() - LABEL_GAP : marker.top() + LABEL_GAP;
-    return {marker.center().x() - LABEL_WIDTH / 2, top, LABEL_WIDTH, LABEL_HEIGHT};
+    return std::clamp(stageWidth / 480, qreal(1), qreal(2.25));
+}
+
+QRectF label(const QRectF &marker, bool above, qreal scale)
+{
+    const qreal gap = LABEL_GAP * scale;
+    const qreal top = above ? marker.top() - gap : marker.top() + gap;
+    return {marker.center().x() - LABEL_WIDTH * scale / 2, top, LABEL_WIDTH * scale, LABEL_HEIGHT * scale};
 }
 
 bool firstLabelAbove(const QRectF &first, const QRectF &second)

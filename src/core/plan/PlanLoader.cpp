@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 PlanLoader::PlanLoader(const QLoggingCategory &category, int settleDelay, QObject *parent)
     : QObject(parent)
     , m_category(category)
@@ -58,7 +60,30 @@ void PlanLoader::read(int ticket)
     }
     m_plan = plan;
     m_imageSize = plan.size();
+    m_drawn = drawnPart(plan);
+    emit imageRead();
     QTimer::singleShot(m_settleDelay, this, [this, ticket] { adjust(ticket); });
+}
+
+QRect PlanLoader::drawnPart(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb surround = rgb.isNull() ? 0 : rgb.pixel(0, 0);
+    int left = rgb.width(), top = rgb.height(), right = -1, bottom = -1;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (line[x] == surround)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return rgb.rect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void PlanLoader::adjust(int ticket)

@@ -27,6 +27,10 @@ public:
     [[nodiscard]] QString picture() const { return m_picture; }
     // The plan image's size in plan pixels, known once it has been read.
     [[nodiscard]] QSize imageSize() const { return m_imageSize; }
+    // The part of the image the building is drawn on (what differs from the surround of its
+    // corner), in plan pixels; the whole image when nothing does. Known once it has been read.
+    [[nodiscard]] QRect drawnRect() const { return m_drawn; }
+    [[nodiscard]] static QRect drawnPart(const QImage &image);
     // Plan pixels per shown pixel, set when the plan settles.
     [[nodiscard]] qreal scale() const { return m_scale; }
     // The width the plan is shown at (its own width when 0 or less).
@@ -38,6 +42,8 @@ public:
     bool setSettleDelay(int ms);
 
 signals:
+    // The image has been read: its size and drawn part are known; it settles next.
+    void imageRead();
     // The plan is in MapPictures and shown at its scale.
     void settled();
 
@@ -53,6 +59,7 @@ private:
     bool m_shown = false;
     QString m_picture;
     QSize m_imageSize;
+    QRect m_drawn;
     qreal m_scale = 1;
     qreal m_width = 0;
     int m_settleDelay;

@@ -80,6 +80,31 @@ void PlanViewport::fit(const QSizeF &imageSize, qreal centreTop, qreal centreHei
     setTransform(m_bound.left(), m_bound.top(), 1, 1);
 }
 
+qreal PlanViewport::fittedWidth(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area)
+{
+    if (imageSize.isEmpty() || drawn.isEmpty() || area.width() <= 2 * MARGIN || area.height() <= 2 * MARGIN)
+        return 0;
+    const qreal zoom = std::min((area.width() - 2 * MARGIN) / drawn.width(), (area.height() - 2 * MARGIN) / drawn.height());
+    return imageSize.width() * zoom;
+}
+
+void PlanViewport::fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area)
+{
+    const qreal width = fittedWidth(imageSize, drawn, area);
+    if (width <= 0) {
+        setBound({});
+        setTransform(0, 0, 1, 1);
+        return;
+    }
+    setFrame(area);
+    const qreal k = width / imageSize.width();
+    const QPointF centre = drawn.center() * k;
+    // On whole pixels, so that the pictures are not smeared across two.
+    setBound(QRectF(std::round(area.center().x() - centre.x()), std::round(area.center().y() - centre.y()), width,
+                    imageSize.height() * k));
+    setTransform(m_bound.left(), m_bound.top(), 1, 1);
+}
+
 void PlanViewport::zoom(Phase phase, qreal factorX, qreal factorY, const QPointF &centre)
 {
     if (!placed() || !usableFactor(factorX) || !usableFactor(factorY))

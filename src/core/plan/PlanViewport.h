@@ -49,6 +49,8 @@ class PlanViewport : public QObject
     Q_PROPERTY(qreal planScale READ planScale NOTIFY boundChanged)
     // The one-shot delay between a plan image having loaded and `fit()`, in milliseconds.
     Q_PROPERTY(int settleDelay READ settleDelay NOTIFY kindChanged)
+    // Space kept free around a plan's drawn part by fitDrawn.
+    Q_PROPERTY(qreal margin READ margin CONSTANT)
 
 public:
     enum Kind { Route, Floor };
@@ -86,6 +88,15 @@ public:
     // left edge, centred vertically on the band from `centreTop` of height `centreHeight`, and the
     // content goes to rest. A degenerate image or frame leaves the viewport unplaced.
     Q_INVOKABLE void fit(const QSizeF &imageSize, qreal centreTop, qreal centreHeight);
+    // The width to show a plan image at so that its drawn part (plan pixels) is as large as `area`
+    // allows, less MARGIN on every side; 0 for a degenerate image.
+    [[nodiscard]] Q_INVOKABLE static qreal fittedWidth(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area);
+    // Shows the image at fittedWidth with its drawn part centred in `area`, which becomes the frame;
+    // `bound` is the whole image's rectangle (it may reach past the area, where only the surround
+    // is), and the content goes to rest.
+    Q_INVOKABLE void fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area);
+    static constexpr qreal MARGIN = 8;
+    [[nodiscard]] static qreal margin() { return MARGIN; }
 
     // One event of a two-finger pinch: `factorX`/`factorY` are the change since the previous event,
     // `centre` the pinch centre, which stays put on the screen while the content scales about it.

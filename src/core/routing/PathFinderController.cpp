@@ -44,6 +44,7 @@ PathFinderController::PathFinderController(QObject *parent)
     , m_language(SessionManager::instance()->language())
 {
     connect(m_plan, &PlanLoader::settled, this, &PathFinderController::adjust);
+    connect(m_plan, &PlanLoader::imageRead, this, &PathFinderController::viewChanged);
     // The sentence names the view's stores and escalator, in the language of the labels.
     for (auto changed : {&PathFinderController::modeChanged, &PathFinderController::markersChanged,
                          &PathFinderController::labelsChanged})
@@ -83,6 +84,20 @@ void PathFinderController::setEscalatorSize(const QSizeF &size)
 {
     if (m_markers.setEscalatorSize(size))
         emit markersChanged();
+}
+
+void PathFinderController::setStageWidth(qreal width)
+{
+    if (qFuzzyCompare(m_stageWidth, width))
+        return;
+    m_stageWidth = width;
+    m_markers.setScale(PlanGeometry::markerScale(width));
+    emit markersChanged();
+}
+
+QColor PathFinderController::surroundColor() const
+{
+    return QColor::fromRgb(PlanGeometry::SURROUND);
 }
 
 QString PathFinderController::escalatorKey() const
@@ -217,7 +232,7 @@ void PathFinderController::adjust()
     if (mode == RoutePlanner::DESTINATION_ONLY || mode == RoutePlanner::SAME_FLOOR) {
         m_markers.hide(Which::Escalator);
         m_markers.showAt(Which::Destination, m_planner.destination());
-        m_markers.setLabelAbove(Which::Destination, true);
+        m_markers.placeLabel(Which::Destination, planScale());
         emit markersChanged();
         readGrid(m_floor);
         if (mode == RoutePlanner::SAME_FLOOR)

@@ -5,6 +5,7 @@
 #include "routing/RouteMarkers.h"
 #include "routing/RoutePlanner.h"
 
+#include <QColor>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPoint>
@@ -37,6 +38,8 @@ class PathFinderController : public QObject
     Q_PROPERTY(bool planShown READ planShown NOTIFY viewChanged)
     Q_PROPERTY(QString planPicture READ planPicture NOTIFY viewChanged)
     Q_PROPERTY(QSize planImageSize READ planImageSize NOTIFY viewChanged)
+    // The part of the plan image the building is drawn on, plan pixels.
+    Q_PROPERTY(QRectF drawnRect READ drawnRect NOTIFY viewChanged)
     Q_PROPERTY(qreal planScale READ planScale NOTIFY viewChanged)
     Q_PROPERTY(qreal planWidth READ planWidth WRITE setPlanWidth NOTIFY planWidthChanged)
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
@@ -44,6 +47,11 @@ class PathFinderController : public QObject
     Q_PROPERTY(QString goLabel READ goLabel NOTIFY labelsChanged)
     Q_PROPERTY(bool goVisible READ goVisible NOTIFY goVisibleChanged)
     Q_PROPERTY(QSizeF escalatorSize READ escalatorSize WRITE setEscalatorSize NOTIFY markersChanged)
+    // The stage's width: labels and the escalator picture grow with it (PlanGeometry::markerScale).
+    Q_PROPERTY(qreal stageWidth READ stageWidth WRITE setStageWidth NOTIFY markersChanged)
+    Q_PROPERTY(qreal markerScale READ markerScale NOTIFY markersChanged)
+    // The colour of the panel the plan lies in: the plan pictures' own surround.
+    Q_PROPERTY(QColor surroundColor READ surroundColor CONSTANT)
     Q_PROPERTY(MapMarker originMarker READ originMarker NOTIFY markersChanged)
     Q_PROPERTY(MapMarker destinationMarker READ destinationMarker NOTIFY markersChanged)
     Q_PROPERTY(MapMarker escalatorMarker READ escalatorMarker NOTIFY markersChanged)
@@ -93,6 +101,7 @@ public:
     [[nodiscard]] bool planShown() const { return m_plan->shown(); }
     [[nodiscard]] QString planPicture() const { return m_plan->picture(); }
     [[nodiscard]] QSize planImageSize() const { return m_plan->imageSize(); }
+    [[nodiscard]] QRectF drawnRect() const { return m_plan->drawnRect(); }
     [[nodiscard]] qreal planScale() const { return m_plan->scale(); }
     [[nodiscard]] qreal planWidth() const { return m_plan->width(); }
     void setPlanWidth(qreal width);
@@ -102,6 +111,10 @@ public:
     [[nodiscard]] bool goVisible() const { return m_goVisible; }
     [[nodiscard]] QSizeF escalatorSize() const { return m_markers.escalatorSize(); }
     void setEscalatorSize(const QSizeF &size);
+    [[nodiscard]] qreal stageWidth() const { return m_stageWidth; }
+    void setStageWidth(qreal width);
+    [[nodiscard]] qreal markerScale() const { return m_markers.scale(); }
+    [[nodiscard]] QColor surroundColor() const;
     [[nodiscard]] MapMarker originMarker() const;
     [[nodiscard]] MapMarker destinationMarker() const;
     [[nodiscard]] MapMarker escalatorMarker() const;
@@ -162,6 +175,7 @@ private:
     bool m_goVisible = false;
     QString m_language; // in force at the last showing
     qreal m_cellSize = 8;
+    qreal m_stageWidth = 0;
     bool m_routeVisible = false;
     QString m_routePicture;
     QSize m_routeSize;

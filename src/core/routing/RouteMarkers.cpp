@@ -5,6 +5,8 @@
 #include "plan/RoutePainter.h"
 #include "site/MapSite.h"
 
+#include <cmath>
+
 namespace {
 
 const QString ORIGIN = QStringLiteral("route-origin");
@@ -54,6 +56,7 @@ void RouteMarkers::showAt(Which which, const QString &code)
     const auto tile = MapSite::tile(code);
     Marker &m = marker(which);
     m.shown = tile.has_value();
+    m.unitPos = MapSite::pos(code);
     if (tile)
         m.tile = *tile;
 }
@@ -63,6 +66,7 @@ void RouteMarkers::showOn(Which which, const QPoint &tile)
     Marker &m = marker(which);
     m.shown = true;
     m.tile = tile;
+    m.unitPos.reset();
 }
 
 void RouteMarkers::setLabelAbove(Which which, bool above)
@@ -78,6 +82,40 @@ void RouteMarkers::placeLabels(Which first, Which second, qreal planScale)
         return;
     a.labelAbove = PlanGeometry::firstLabelAbove(rect(first, planScale), rect(second, planScale));
     b.labelAbove = !a.labelAbove;
+    const Which destination = first == Which::Destination ? first : second;
+    if (first != Which::Destination && second != Which::Destination)
+        return;
+    const QRectF unit = unitRect(destination, planScale);
+    auto covered = [&] {
+        return PlanGeometry::label(rect(first, planScale), a.labelAbove, m_scale).intersects(unit)
+            || PlanGeometry::label(rect(second, planScale), b.labelAbove, m_scale).intersects(unit);
+    };
+    if (!covered())
+        return;
+    a.labelAbove = !a.labelAbove;
+    b.labelAbove = !b.labelAbove;
+    if (covered()) { // neither way frees it: the described sides stand
+        a.labelAbove = !a.labelAbove;
+        b.labelAbove = !b.labelAbove;
+    }
+}
+
+void RouteMarkers::placeLabel(Which which, qreal planScale)
+{
+    Marker &m = marker(which);
+    const QRectF unit = unitRect(which, planScale);
+    const QRectF at = rect(which, planScale);
+    m.labelAbove = !PlanGeometry::label(at, true, m_scale).intersects(unit)
+        || PlanGeometry::label(at, false, m_scale).intersects(unit);
+}
+
+QRectF RouteMarkers::unitRect(Which which, qreal planScale) const
+{
+    const Marker &m = marker(which);
+    if (!m.unitPos || !(planScale > 0))
+        return {};
+    // The tap target's square, which lies over the unit (3 pixels up and left, as the targets are).
+    return PlanGeometry::target(*m.unitPos, planScale);
 }
 
 void RouteMarkers::paint(qreal planScale)
@@ -97,10 +135,18 @@ bool RouteMarkers::setEscalatorSize(const QSizeF &size)
     return true;
 }
 
+bool RouteMarkers::setScale(qreal scale)
+{
+    if (qFuzzyCompare(m_scale, scale) || !(scale > 0))
+        return false;
+    m_scale = scale;
+    return true;
+}
+
 QRectF RouteMarkers::rect(Which which, qreal planScale) const
 {
     const qreal side = PlanGeometry::CIRCLE_SQUARE / planScale;
-    const QSizeF size = which == Which::Escalator ? m_escalatorSize : QSizeF(side, side);
+    const QSizeF size = which == Which::Escalator ? m_escalatorSize * m_scale : QSizeF(side, side);
     return PlanGeometry::pictureOnCell(marker(which).tile, size, planScale);
 }
 
@@ -125,7 +171,9 @@ MapMarker RouteMarkers::drawn(Which which, qreal planScale, bool planShown, cons
         break;
     }
     d.labelAbove = m.labelAbove;
-    d.labelRect = PlanGeometry::label(d.rect, m.labelAbove);
+    d.unitRect = unitRect(which, planScale);
+    d.labelRect = PlanGeometry::label(d.rect, m.labelAbove, m_scale);
+    d.textSize = std::round(PlanGeometry::LABEL_TEXT * m_scale);
     d.label = label;
     return d;
 }

@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+
 // The route screen's three markers on the plan: which are shown, on which cell, whether each label
 // sits above or below its picture, and the circle pictures, painted once per plan scale. Two markers
 // shown together put their labels on opposite sides so that neither covers the other.
@@ -27,11 +29,20 @@ public:
     void showOn(Which which, const QPoint &tile);
     void setLabelAbove(Which which, bool above);
     // When both are shown: the first's label above unless that covers the second, the other's opposite.
+    // Where the destination's label would then cover the destination's unit, both labels change sides
+    // when that frees it.
     void placeLabels(Which first, Which second, qreal planScale);
+    // One marker alone: its label above, unless that covers its unit and below does not.
+    void placeLabel(Which which, qreal planScale);
+    // The unit a marker stands for, in the viewport at zoom 1; empty for the escalator.
+    [[nodiscard]] QRectF unitRect(Which which, qreal planScale) const;
     // Paints the circle pictures for a plan scale, unless they are painted at it already.
     void paint(qreal planScale);
 
     [[nodiscard]] QSizeF escalatorSize() const { return m_escalatorSize; }
+    // The growth of labels and the escalator picture (PlanGeometry::markerScale); true when changed.
+    [[nodiscard]] qreal scale() const { return m_scale; }
+    bool setScale(qreal scale);
     // True when the size changed; an empty size is ignored.
     bool setEscalatorSize(const QSizeF &size);
 
@@ -43,6 +54,7 @@ private:
     {
         bool shown = false;
         QPoint tile;
+        std::optional<QPoint> unitPos; // the unit's tap-target corner, plan pixels
         bool labelAbove = true;
     };
     [[nodiscard]] Marker &marker(Which which);
@@ -53,6 +65,7 @@ private:
     Marker m_destination;
     Marker m_escalator;
     QSizeF m_escalatorSize{48, 48};
+    qreal m_scale = 1;
     QString m_originPicture;
     QString m_destinationPicture;
     qreal m_paintedScale = 0; // plan scale the circle pictures were painted at

@@ -18,9 +18,11 @@ QSizeF ComponentGeometry::subHeaderIconSize(int sizeClass, const QSizeF &own)
 }
 
 SubHeaderGeometry ComponentGeometry::subHeader(int sizeClass, const QSizeF &header, const QSizeF &title,
-                                               const QSizeF &iconOwn, const QSizeF &subTitle, bool hasSubTitle)
+                                               const QSizeF &iconOwn, const QSizeF &subTitle, bool hasSubTitle,
+                                               const QRectF &titleInk, const QRectF &subInk)
 {
-    return SubHeaderGeometry::compute(toClass(sizeClass), header, title, iconOwn, subTitle, hasSubTitle);
+    return SubHeaderGeometry::compute(toClass(sizeClass), header, title, iconOwn, subTitle, hasSubTitle, titleInk,
+                                      subInk);
 }
 
 AlertGeometry ComponentGeometry::alert(qreal okButtonHeight)

@@ -24,7 +24,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QSizeF subHeaderIconSize(int sizeClass, const QSizeF &own);
     Q_INVOKABLE [[nodiscard]] static SubHeaderGeometry subHeader(int sizeClass, const QSizeF &header,
                                                                  const QSizeF &title, const QSizeF &iconOwn,
-                                                                 const QSizeF &subTitle, bool hasSubTitle);
+                                                                 const QSizeF &subTitle, bool hasSubTitle,
+                                                                 const QRectF &titleInk = {},
+                                                                 const QRectF &subInk = {});
     Q_INVOKABLE [[nodiscard]] static AlertGeometry alert(qreal okButtonHeight);
     // The spinner's rectangle on a stage: centred horizontally, its centre `raise` above the middle.
     [[nodiscard]] static QRectF spinner(const QSizeF &stage, qreal raise = SPINNER_RAISE);

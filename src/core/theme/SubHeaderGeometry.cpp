@@ -1,4 +1,5 @@
 #include "theme/SubHeaderGeometry.h"
+#include <algorithm>
 
 QSizeF SubHeaderGeometry::iconSize(SizeClass::Class c, const QSizeF &own)
 {
@@ -6,36 +7,29 @@ QSizeF SubHeaderGeometry::iconSize(SizeClass::Class c, const QSizeF &own)
 }
 
 SubHeaderGeometry SubHeaderGeometry::compute(SizeClass::Class c, const QSizeF &header, const QSizeF &title,
-                                             const QSizeF &iconOwn, const QSizeF &subTitle, bool hasSubTitle)
+                                             const QSizeF &iconOwn, const QSizeF &subTitle, bool hasSubTitle,
+                                             const QRectF &titleInk, const QRectF &subInk)
 {
-    const QSizeF icon = iconSize(c, iconOwn);
     const qreal w = header.width();
-    const qreal h = header.height();
+    const qreal bottom = ruleTop(header.height()) - MARGIN;
 
-    // The stock header centres its title; the group of icon, gap and title is centred as one. The
-    // group is measured with the icon at the size it is shown at, so the group stays centred on
-    // every redraw.
-    QPointF titlePos((w - title.width()) / 2, (h - title.height()) / 2);
-    const qreal group = title.width() + icon.width() + GAP;
-    QPointF iconPos((w - group) / 2, (h - icon.height()) / 2);
-
-    if (hasSubTitle) {
-        iconPos.ry() -= 16;
-        titlePos.ry() -= 8;
-    } else {
-        iconPos.ry() -= 8;
-    }
-    if (c == SizeClass::Small)
-        titlePos.rx() -= 20;
-    titlePos.rx() += 40;
-
+    // The subtitle's letters end just above the rule; the group takes the space above them.
     const QSizeF sub = hasSubTitle && subTitle.isValid() ? subTitle : QSizeF(0, 0);
-    QPointF subPos((w - sub.width()) / 2, h - sub.height());
-    if (c == SizeClass::Large) {
-        iconPos.ry() -= 10;
-        titlePos.ry() -= 10;
-        subPos.ry() += 10;
-    }
+    const QRectF subLetters = subInk.isEmpty() ? QRectF(QPointF(0, 0), sub) : subInk;
+    QPointF subPos((w - sub.width()) / 2, bottom - subLetters.bottom());
+    const qreal groupBottom = sub.isEmpty() ? bottom : subPos.y() + subLetters.top() - MARGIN;
+    const qreal groupMiddle = (MARGIN + groupBottom) / 2;
+
+    // The icon at its shown size, no taller than the group's space.
+    QSizeF icon = iconSize(c, iconOwn);
+    const qreal room = std::max<qreal>(0, groupBottom - MARGIN);
+    if (icon.height() > room && icon.height() > 0)
+        icon = QSizeF(icon.width() * room / icon.height(), room);
+
+    const QRectF letters = titleInk.isEmpty() ? QRectF(QPointF(0, 0), title) : titleInk;
+    const qreal group = icon.width() + GAP + title.width();
+    const QPointF iconPos((w - group) / 2, groupMiddle - icon.height() / 2);
+    const QPointF titlePos(iconPos.x() + icon.width() + GAP, groupMiddle - letters.center().y());
 
     SubHeaderGeometry g;
     g.icon = QRectF(iconPos, icon);

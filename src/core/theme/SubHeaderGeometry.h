@@ -6,8 +6,11 @@
 #include <QRectF>
 #include <QSizeF>
 
-// Where a screen's sub-header puts its icon, title and subtitle: the icon and the title as one
-// centred group, raised when there is a subtitle, the subtitle on the bottom edge.
+// Where a screen's sub-header puts its icon, title and subtitle: the subtitle's letters just above the
+// red rule at the bottom of the background, and above them the icon and the title as one group,
+// centred across the header and vertically in the space left, the icon a gap away from the title and
+// centred on its letters. The icon is shrunk when the space is lower than the icon, so that nothing
+// is cut by the header's edge or the rule, at any size class and density.
 class SubHeaderGeometry
 {
     Q_GADGET
@@ -28,6 +31,10 @@ public:
     static constexpr qreal SMALL_ICON = 50;
     // Space between the icon and the title in the group.
     static constexpr qreal GAP = 10;
+    // The red rule takes the bottom 4 % of the background (3 of 100, and a 1-pixel light line).
+    static constexpr qreal RULE_FRACTION = 0.04;
+    // Space kept free at the top edge, above the rule, and between the subtitle and the group.
+    static constexpr qreal MARGIN = 4;
 
     QRectF icon;
     QRectF title;
@@ -37,10 +44,14 @@ public:
     [[nodiscard]] static qreal height(SizeClass::Class c) { return c == SizeClass::Small ? 80 : 100; }
     // The icon's shown size: 50 × 50 in the small class, its own size otherwise.
     [[nodiscard]] static QSizeF iconSize(SizeClass::Class c, const QSizeF &own);
+    // The top of the red rule in a header of that height.
+    [[nodiscard]] static qreal ruleTop(qreal headerHeight) { return headerHeight * (1 - RULE_FRACTION); }
     // Lays out a header of the given size around a title and a subtitle of the given text sizes and
-    // an icon of its own (unscaled) size; an empty subtitle counts as none.
+    // an icon of its own (unscaled) size; an empty subtitle counts as none. `titleInk` and `subInk`
+    // are the rectangles the letters cover inside their text boxes (empty: the whole box).
     [[nodiscard]] static SubHeaderGeometry compute(SizeClass::Class c, const QSizeF &header, const QSizeF &title,
-                                                   const QSizeF &iconOwn, const QSizeF &subTitle, bool hasSubTitle);
+                                                   const QSizeF &iconOwn, const QSizeF &subTitle, bool hasSubTitle,
+                                                   const QRectF &titleInk = {}, const QRectF &subInk = {});
 
     // The rectangles as QML reads them.
     [[nodiscard]] qreal iconX() const { return icon.x(); }

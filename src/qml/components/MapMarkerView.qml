@@ -35,8 +35,8 @@ Item {
             text: view.marker.label
             textFormat: Text.PlainText
             color: "#ffffff"
-            // The embedded face at 14 pixels, whatever the density.
-            font: MallTheme.fontAt("FuturaCondensedBold", 14, 1)
+            // The embedded face at 14 pixels, grown with the label.
+            font: MallTheme.fontAt("FuturaCondensedBold", view.marker.textSize, 1)
         }
     }
 }

@@ -16,11 +16,19 @@ Item {
     readonly property alias subTitleTxt: subTitleText
     readonly property alias titleTxt: titleText
     readonly property alias icon: iconImage
+    readonly property alias subTitleMetrics: subTitleMetrics
     readonly property classStyle themeStyle: MallTheme.style("SubHeader", Stage.scale)
     readonly property subHeaderGeometry geometry: ComponentGeometry.subHeader(
         Stage.sizeClass, Qt.size(width, height),
         Qt.size(titleText.implicitWidth, titleText.implicitHeight), iconImage.ownSize,
-        Qt.size(subTitleText.implicitWidth, subTitleText.implicitHeight), subTitle !== "")
+        Qt.size(subTitleText.implicitWidth, subTitleText.implicitHeight), subTitle !== "",
+        letters(titleMetrics, titleText), letters(subTitleMetrics, subTitleText))
+
+    // Where a text's letters lie inside its box, so that they, not the line's padding, are placed.
+    function letters(metrics: FontMetrics, text: ThemedText): rect {
+        const ink = metrics.tightBoundingRect(text.text);
+        return Qt.rect(ink.x, text.baselineOffset + ink.y, ink.width, ink.height);
+    }
 
     implicitWidth: Math.max(themeStyle.minWidth, Stage.width)
     implicitHeight: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
@@ -42,6 +50,15 @@ Item {
         y: header.geometry.iconY
         width: header.geometry.iconWidth
         height: header.geometry.iconHeight
+    }
+
+    FontMetrics {
+        id: titleMetrics
+        font: titleText.font
+    }
+    FontMetrics {
+        id: subTitleMetrics
+        font: subTitleText.font
     }
 
     ThemedText {

@@ -55,6 +55,8 @@ ScreenBase {
         Item {
             id: strip
             x: 20
+            // A margin under the top header, so that the logo and the button do not press on it.
+            y: Stage.small ? 8 : 16
             width: flick.width - 40
             height: Stage.small ? 60 : 100
 
@@ -65,6 +67,9 @@ ScreenBase {
                 width: Stage.small ? 110 : 154
                 height: Stage.small ? 57 : 80
                 fillMode: Image.Stretch
+                // Decoded at the size shown, so that it is sharp at every density.
+                sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+                sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
                 source: detail.logoSource
                 visible: status === Image.Ready
                 asynchronous: true
@@ -105,7 +110,7 @@ ScreenBase {
         Rectangle {
             id: bar
             x: 20
-            y: strip.height
+            y: strip.y + strip.height + (Stage.small ? 4 : 8)
             width: flick.width - 40
             height: 10
             color: "#2b2b2b"
@@ -114,7 +119,8 @@ ScreenBase {
         Column {
             id: column
             x: 20
-            y: bar.y + bar.height + screen.rowGap
+            // Clear of the bar: the rows do not start on its edge.
+            y: bar.y + bar.height + Math.max(screen.rowGap, Stage.small ? 8 : 14)
             width: flick.width - 40
             spacing: screen.rowGap
 

@@ -20,19 +20,23 @@ ScreenBase {
 
     onShowing: rules.showing()
 
+    // The area the plan may use: below the header.
+    readonly property rect panel: Qt.rect(0, header.height, width, height - header.height)
+
     FloorPlanController {
         id: rules
-        planWidth: screen.width
+        // The building as large as the panel under the header allows, centred in it.
+        planWidth: plan.viewport.fittedWidth(rules.planImageSize, rules.drawnRect, screen.panel) || screen.width
+        stageWidth: Stage.width
         onSettled: {
-            plan.viewport.frame = plan.viewport.frameFor(
-                Qt.rect(0, header.height, screen.width, screen.height - header.height));
-            plan.viewport.fit(rules.planImageSize, Stage.small ? -6 : 0, screen.height);
+            plan.viewport.fitDrawn(rules.planImageSize, rules.drawnRect, screen.panel);
         }
     }
 
+    // The plan's own surround, so that no white band is left around it.
     Rectangle {
         anchors.fill: parent
-        color: "#ffffff"
+        color: rules.surroundColor
     }
 
     // While the plan loads; once it is shown the spinner stops and goes.
@@ -109,6 +113,57 @@ ScreenBase {
                     const code = rules.targetAt(tap.point.position);
                     if (code !== "")
                         screen.raise("shopSelected", code);
+                }
+            }
+        }
+    }
+
+    // The store names, over the plan but drawn at the screen's own resolution: the controller says
+    // which show at the present zoom and where, none overlapping another.
+    Item {
+        id: labelLayer
+        objectName: "labelLayer"
+        anchors.fill: plan
+        visible: rules.planShown
+
+        // The labels keep to the screen under the header.
+        function layout(): void {
+            rules.layoutLabels(plan.viewport.scaleX,
+                               Qt.rect(-plan.viewport.x, header.height - plan.viewport.y, width, height - header.height));
+        }
+        onWidthChanged: layout()
+        onHeightChanged: layout()
+
+        Connections {
+            target: plan.viewport
+            function onTransformChanged() {
+                labelLayer.layout();
+            }
+        }
+
+        Repeater {
+            model: rules.labels.length
+            delegate: Rectangle {
+                id: label
+                required property int index
+                readonly property var entry: rules.labels[index] ?? ({})
+                objectName: "label_" + (entry.code ?? "")
+                visible: (entry.text ?? "") !== ""
+                x: plan.viewport.x + (entry.x ?? 0)
+                y: plan.viewport.y + (entry.y ?? 0)
+                width: entry.width ?? 0
+                height: entry.height ?? 0
+                radius: height / 4
+                color: "#e6ffffff"
+                border.color: "#9aa3af"
+                border.width: 1
+
+                Text {
+                    anchors.centerIn: parent
+                    text: label.entry.text ?? ""
+                    textFormat: Text.PlainText
+                    color: "#263238"
+                    font: rules.labelFont
                 }
             }
         }

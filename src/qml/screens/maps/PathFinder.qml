@@ -30,27 +30,29 @@ ScreenBase {
 
     PathFinderController {
         id: rules
-        planWidth: plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
+        // The building as large as the panel under the texts allows, centred in it.
+        planWidth: plan.viewport.fittedWidth(rules.planImageSize, rules.drawnRect, screen.planArea)
+                   || plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
         escalatorSize: Qt.size(escalatorPicture.implicitWidth, escalatorPicture.implicitHeight)
-        // The plan is centred in the screen, lowered under the buttons and texts where it would
-        // cover them (short screens), so that neither its markers' labels nor the texts are hidden.
-        onSettled: {
-            const frame = plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height));
-            plan.viewport.frame = frame;
-            const image = rules.planImageSize;
-            if (image.width <= 0) {
-                plan.viewport.fit(image, 0, screen.height);
-                return;
-            }
-            const height = frame.width * image.height / image.width;
-            plan.viewport.fit(image, rules.restingTop(screen.height, height, screen.controlsBottom), height);
-        }
+        stageWidth: Stage.width
+        onSettled: plan.viewport.fitDrawn(rules.planImageSize, rules.drawnRect, screen.planArea)
         onResetRequested: screen.reset()
     }
 
     Rectangle {
         anchors.fill: parent
         color: "#ffffff"
+    }
+
+    // The panel the plan lies in, across the screen's width below the controls, in the plan's own
+    // surround colour, so that no white band is left beside, above or below the plan.
+    Rectangle {
+        objectName: "planPanel"
+        y: screen.controlsBottom + 6
+        width: screen.width
+        height: Math.max(0, screen.height - y)
+        color: rules.surroundColor
+        visible: rules.planShown
     }
 
     // Seen whenever no plan is shown; the plan covers it otherwise.
@@ -85,6 +87,25 @@ ScreenBase {
             source: MapImages.url(rules.planPicture)
             smooth: true
             mipmap: true
+        }
+        // The origin's and the destination's units, lit in their markers' colours under the line.
+        Repeater {
+            model: 2
+            delegate: Rectangle {
+                id: unit
+                required property int index
+                readonly property mapMarker marker: index === 0 ? rules.destinationMarker : rules.originMarker
+                objectName: index === 0 ? "destinationUnit" : "originUnit"
+                visible: marker.visible && marker.unitRect.width > 0
+                x: marker.unitRect.x
+                y: marker.unitRect.y
+                width: marker.unitRect.width
+                height: marker.unitRect.height
+                radius: width / 2
+                color: Qt.rgba(marker.color.r, marker.color.g, marker.color.b, 0.3)
+                border.color: marker.color
+                border.width: 2
+            }
         }
         // Above the plan, below every marker and label.
         Image {
@@ -130,13 +151,26 @@ ScreenBase {
         }
     }
 
+    // As tall as the title and two lines of text beside it, a third of the screen wide.
     PlainButton {
         id: goButton
         objectName: "goButton"
+        x: 10
         anchors.top: findButton.bottom
+        anchors.topMargin: 10
+        width: Math.max(implicitWidth, screen.width / 3)
+        height: Stage.small ? 50 : 80
         visible: rules.goVisible
         text: rules.goLabel
         onClicked: rules.continueRoute()
+    }
+
+    // Where the building rests: under the buttons and texts, with room above it and beside it for
+    // the label of a marker on its edge, so that neither the labels nor the texts are hidden.
+    readonly property rect planArea: {
+        const top = controlsBottom + 6 + rules.markerScale * 24;
+        const side = rules.markerScale * 50;
+        return Qt.rect(side, top, Math.max(0, width - 2 * side), Math.max(0, height - top));
     }
 
     // The lowest point of the controls over the plan: the texts as they are, or the title and three
