@@ -33,6 +33,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("one word") << "Enoteca" << "Enoteca";
         QTest::newRow("two short words") << "Bit e Byte" << "Bit e Byte";
+        QTest::newRow("not the article alone") << "Il Pescatore di Perle" << "Il Pescatore";
+        QTest::newRow("not the articles alone") << "The A Team Store" << "The A Team";
         QTest::newRow("cut at a word") << "Sartoria Lumen" << "Sartoria";
         QTest::newRow("no dangling joiner") << "Tende e Tessuti" << "Tende";
         QTest::newRow("a long first word stays whole") << "Gioielleria Aurea" << "Gioielleria";

@@ -8,13 +8,20 @@ namespace PlanLabels {
 
 QString shortName(const QString &name)
 {
+    // A name is never cut after its articles alone ("Il Sarto" is not "Il").
+    static const QStringList articles{QStringLiteral("il"), QStringLiteral("lo"), QStringLiteral("la"),
+                                      QStringLiteral("i"), QStringLiteral("gli"), QStringLiteral("le"),
+                                      QStringLiteral("un"), QStringLiteral("uno"), QStringLiteral("una"),
+                                      QStringLiteral("the"), QStringLiteral("a"), QStringLiteral("an")};
     const QStringList words = name.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QString out;
+    bool onlyArticles = true;
     for (const QString &w : words) {
         const QString next = out.isEmpty() ? w : out + QLatin1Char(' ') + w;
-        if (!out.isEmpty() && next.size() > SHORT_NAME_LENGTH)
+        if (!out.isEmpty() && !onlyArticles && next.size() > SHORT_NAME_LENGTH)
             break;
         out = next;
+        onlyArticles = onlyArticles && articles.contains(w, Qt::CaseInsensitive);
     }
     // A cut name does not end on a joining word ("Tende e").
     static const QStringList joiners{QStringLiteral("e"), QStringLiteral("&"), QStringLiteral("di"),
