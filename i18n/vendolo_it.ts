@@ -631,6 +631,14 @@
         <source>ACTUAL COST</source>
         <translation>SPESA ATTUALE</translation>
     </message>
+    <message>
+        <source>Open the list %1</source>
+        <translation>Apri la lista %1</translation>
+    </message>
+    <message>
+        <source>Delete the list %1</source>
+        <translation>Elimina la lista %1</translation>
+    </message>
 </context>
 <context>
     <name>GiftListDetail</name>
@@ -652,6 +660,18 @@
     <message>
         <source>BUDGET</source>
         <translation>BUDGET</translation>
+    </message>
+    <message>
+        <source>Open the gift for %1</source>
+        <translation>Apri il regalo per %1</translation>
+    </message>
+    <message>
+        <source>Edit the gift for %1</source>
+        <translation>Modifica il regalo per %1</translation>
+    </message>
+    <message>
+        <source>Delete the gift for %1</source>
+        <translation>Elimina il regalo per %1</translation>
     </message>
 </context>
 <context>
@@ -695,12 +715,20 @@
         <source>No photo</source>
         <translation>Nessuna foto</translation>
     </message>
+    <message>
+        <source>Photo %1 of %2</source>
+        <translation>Foto %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>PicRenderer</name>
     <message>
         <source>Photo not available</source>
         <translation>Foto non disponibile</translation>
+    </message>
+    <message>
+        <source>Photo %1 of %2</source>
+        <translation>Foto %1 di %2</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,27 @@ TestCase {
         settle();
         verify(Router.headerInFront);
     }
+    // A text page opened from the menu, once its texts are in.
+    function textPage(entry: string, id: string): Item {
+        const s = raiseFrom("menu", "listSelected", { id: entry }, id);
+        tryVerify(() => !s.loading && s.flick.visible, 10000, "the texts are in");
+        return s;
+    }
+    function loadedNews(): Item {
+        const s = raiseFrom("menu", "listSelected", { id: "News" }, "news");
+        tryVerify(() => !s.busy && s.list.count > 0, 10000, "the news are in");
+        return s;
+    }
+    function loadedGallery(): Item {
+        const s = raiseFrom("menu", "listSelected", { id: "Photogallery" }, "photogallery");
+        tryVerify(() => !s.busy && s.grid.count > 0, 10000, "the photos are in");
+        return s;
+    }
+    function loadedGiftLists(): Item {
+        const s = raiseFrom("giftHome", "giftlist", null, "giftList");
+        tryVerify(() => !s.loading && s.list.count > 0, 5000, "the gift lists are in");
+        return s;
+    }
     function loadedList(s: Item): Item {
         tryVerify(() => !s.loading && s.list.count > 0, 5000, "the list has rows");
         return s.list;
@@ -133,6 +154,27 @@ TestCase {
                 show("ticket1");
                 raiseFrom("ticket1", "ticketSelected", { date: "5/3/2026", desc: "Lunch", pic: "" }, "ticket2");
             }, expect: ["Button/zoomButton", "Button/wideButton"] },
+            { tag: "news", open: () => loadedNews(), expect: ["ListItem/newsRow"] },
+            { tag: "newsDetail", open: () => {
+                const s = loadedNews();
+                raiseFrom("news", "newsSelected", s.rows.itemAt(0), "newsDetail");
+            }, expect: ["Button/backButton"] },
+            { tag: "photogallery", open: () => loadedGallery(), expect: ["ListItem/thumb"] },
+            { tag: "photoDetail", open: () => {
+                const s = loadedGallery();
+                raiseFrom("photogallery", "photoSelected", s.rows.itemAt(0), "photoDetail");
+            }, expect: ["Button/backButton"] },
+            { tag: "info", open: () => textPage("Info", "info"), expect: ["Button/socialButton"] },
+            { tag: "directions", open: () => textPage("Directions", "directions"), expect: ["Button/mapPicture"] },
+            { tag: "contacts", open: () => textPage("Contacts", "contacts"), expect: ["Button/socialButton"] },
+            { tag: "card", open: () => show("card"), expect: ["Button/backButton"] },
+            { tag: "giftHome", open: () => show("giftHome"), expect: ["Button/giftListButton", "Button/wishListButton"] },
+            { tag: "giftList", open: () => loadedGiftLists(), expect: ["Button/viewBtn", "Button/deleteBtn"] },
+            { tag: "giftListDetail", open: () => {
+                const s = loadedGiftLists();
+                raiseFrom("giftList", "view", s.rows.elementAt(0), "giftListDetail");
+            }, expect: ["Button/viewBtn", "Button/editBtn", "Button/deleteBtn"] },
+            { tag: "wishList", open: () => show("wishList"), expect: ["Button/backButton"] },
         ];
     }
     function test_everyControlHasAName(data) {
@@ -145,6 +187,41 @@ TestCase {
                    wanted + " among " + JSON.stringify(controls.map(c => c.role + "/" + c.objectName)));
         }
         compare(testAccessibility.tapsWithoutControl(root), [], "taps taken outside any named control");
+    }
+
+    // The news list and the photo grid are one stop of Tab each: the arrow moves to the second row
+    // or tile, Enter opens it; the photo pages are a stop too, and the arrow turns them.
+    function test_listsByKeyboard_data() {
+        return [
+            { tag: "news", open: () => loadedNews().list, key: Qt.Key_Down, opens: "newsDetail" },
+            { tag: "photogallery", open: () => loadedGallery().grid, key: Qt.Key_Right, opens: "photoDetail" },
+        ];
+    }
+    function test_listsByKeyboard(data) {
+        chooseLanguage("eng");
+        const view = data.open();
+        const toFocus = (item) => {
+            for (let i = 0; i < 8 && !item.activeFocus; ++i)
+                keyClick(Qt.Key_Tab);
+            verify(item.activeFocus, "Tab reaches " + item.objectName);
+        };
+        toFocus(view);
+        compare(view.currentIndex, 0);
+        keyClick(data.key);
+        compare(view.currentIndex, 1);
+        compare(testAccessibility.name(view.currentItem), data.tag === "news"
+                ? SpokenText.plain(view.currentItem.date + ", " + view.currentItem.title) : "Photo 2 of " + view.count);
+        keyClick(Qt.Key_Return);
+        settle();
+        compare(root.navigator.current, data.opens);
+        if (data.opens === "photoDetail") {
+            const pages = screen("photoDetail").pages;
+            compare(pages.currentIndex, 1);
+            toFocus(pages);
+            keyClick(Qt.Key_Right);
+            compare(pages.currentIndex, 2);
+            compare(testAccessibility.name(pages.currentItem), "Photo 3 of " + pages.count);
+        }
     }
 
     // The check itself sees what it looks for: taps outside a control, and none inside one.
@@ -162,6 +239,11 @@ TestCase {
         compare(testAccessibility.name(findChild(news, "cityInput")), "Città");
         compare(testAccessibility.name(findChild(news, "submitButton")), "INVIA");
         compare(testAccessibility.name(findChild(root, "backButton")), "Indietro");
+        const grid = loadedGallery().grid;
+        compare(testAccessibility.name(grid.itemAtIndex(0)), "Foto 1 di " + grid.count);
+        const lists = loadedGiftLists();
+        const first = lists.list.itemAtIndex(0);
+        compare(testAccessibility.name(findChild(first, "viewBtn")), "Apri la lista " + first.name);
         const route = raiseFrom("shopDetail", "mapRequest", "T12", "pathfinder");
         route.controller.findPathFrom("P3");
         tryVerify(() => route.controller.goVisible, 5000);

@@ -10,6 +10,8 @@ SkinnedButton {
     readonly property alias l: second
 
     styleClass: "GiftHomeButton"
+    // Said as it reads: the small line, then the label.
+    accessibleName: second.text !== "" ? second.text + " " + text : text
     labelOffset: GiftLayout.homeLabelOffset(height, label.implicitHeight, second.implicitHeight)
 
     ThemedText {

@@ -84,6 +84,7 @@ Item {
     ViewButtonLarge {
         id: view
         objectName: "viewBtn"
+        accessibleName: qsTr("Open the gift for %1").arg(row.name)
         x: row.inset
         y: product.y + product.height + 10 * row.designScale
         width: row.width - 40 * row.designScale
@@ -91,6 +92,7 @@ Item {
     }
     EditButtonLarge {
         objectName: "editBtn"
+        accessibleName: qsTr("Edit the gift for %1").arg(row.name)
         x: row.inset
         y: view.y + view.height + 10 * row.designScale
         width: row.width / 2 - 26 * row.designScale
@@ -98,6 +100,7 @@ Item {
     }
     DeleteButtonLarge {
         objectName: "deleteBtn"
+        accessibleName: qsTr("Delete the gift for %1").arg(row.name)
         x: row.width - row.inset - width
         y: view.y + view.height + 10 * row.designScale
         width: row.width / 2 - 26 * row.designScale

@@ -87,6 +87,7 @@ Item {
         height: 150 * row.designScale
         x: remove.x - 10 * row.designScale - width
         y: (bg.height - height) / 2
+        accessibleName: qsTr("Open the list %1").arg(row.name)
         onClicked: row.viewPressed()
     }
 
@@ -97,6 +98,7 @@ Item {
         height: 150 * row.designScale
         x: row.width - 40 * row.designScale - width
         y: (bg.height - height) / 2
+        accessibleName: qsTr("Delete the list %1").arg(row.name)
         onClicked: row.deletePressed()
     }
 }

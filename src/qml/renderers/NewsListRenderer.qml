@@ -12,10 +12,17 @@ Item {
     required property int index
     property bool selected: false
     readonly property classStyle themeStyle: MallTheme.style("NewsListRenderer", Stage.scale)
+    // The row the keyboard is on, in a list that has the focus.
+    property bool focusShown: false
 
     signal tapped()
 
     objectName: "newsRow"
+    Accessible.role: Accessible.ListItem
+    Accessible.name: SpokenText.plain(row.date === "" ? row.title : row.date + ", " + row.title)
+    Accessible.selectable: true
+    Accessible.selected: row.selected
+    Accessible.onPressAction: row.tapped()
     height: NewsRules.rowHeight(titleText.height)
 
     Rectangle {
@@ -62,6 +69,9 @@ Item {
         wrapMode: Text.Wrap
         text: row.title
         color: "#2b2b2b"
+    }
+    FocusRing {
+        shown: row.focusShown
     }
     TapHandler {
         id: tap

@@ -11,10 +11,16 @@ Item {
     required property string pic
     required property int index
     property size pageSize
+    // The number of pages, for the name a screen reader says.
+    property int count: 0
+    // The page the keyboard is on, in pages that have the focus.
+    property bool focusShown: false
     // Nothing to show: no address, no copy for it, or a load that failed.
     readonly property bool missing: picture.status === Image.Null || picture.status === Image.Error
 
     objectName: "photoPage"
+    Accessible.role: Accessible.Graphic
+    Accessible.name: qsTr("Photo %1 of %2").arg(page.index + 1).arg(page.count)
     width: pageSize.width
     height: pageSize.height
 
@@ -64,6 +70,10 @@ Item {
             font.pixelSize: Stage.small ? 20 : (Stage.large ? 40 : 30)
             color: "#bdb5aa"
         }
+    }
+
+    FocusRing {
+        shown: page.focusShown
     }
 
     Timer {

@@ -11,12 +11,21 @@ Item {
     required property int index
     property size tileSize
     property bool selected: false
+    // The number of photos in the grid, for the name a screen reader says.
+    property int count: 0
+    // The tile the keyboard is on, in a grid that has the focus.
+    property bool focusShown: false
     // Nothing to show: no address, no copy for it, or a load that failed.
     readonly property bool missing: picture.status === Image.Null || picture.status === Image.Error
 
     signal tapped()
 
     objectName: "thumb"
+    Accessible.role: Accessible.ListItem
+    Accessible.name: qsTr("Photo %1 of %2").arg(tile.index + 1).arg(tile.count)
+    Accessible.selectable: true
+    Accessible.selected: tile.selected
+    Accessible.onPressAction: tile.tapped()
     width: tileSize.width
     height: tileSize.height
 
@@ -58,6 +67,9 @@ Item {
         border.color: "#7e1325"
         border.width: 3
         visible: tile.selected || tap.pressed
+    }
+    FocusRing {
+        shown: tile.focusShown
     }
     TapHandler {
         id: tap

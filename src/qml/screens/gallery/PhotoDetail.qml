@@ -78,8 +78,16 @@ ScreenBase {
         cacheBuffer: 0
         clip: true
         model: rows
+        // One stop of the Tab order; left and right turn the pages.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        Accessible.role: Accessible.List
+        Accessible.name: header.title
         delegate: PicRenderer {
+            id: page
             pageSize: pages.pageSize
+            count: pages.count
+            focusShown: page.ListView.isCurrentItem && pages.activeFocus
         }
     }
 }

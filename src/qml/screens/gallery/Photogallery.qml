@@ -92,18 +92,30 @@ ScreenBase {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
+        // One stop of the Tab order; the arrows move from tile to tile and Enter opens the photo.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        Keys.onReturnPressed: grid.choose(grid.currentIndex)
+        Keys.onEnterPressed: grid.choose(grid.currentIndex)
+        Keys.onSpacePressed: grid.choose(grid.currentIndex)
+        Accessible.role: Accessible.List
+
+        function choose(index: int) {
+            if (index < 0 || index >= grid.count || grid.selectedIndex === index)
+                return;
+            grid.selectedIndex = index;
+            const item = rows.itemAt(index);
+            if (!item.isNull)
+                screen.raise("photoSelected", item);
+        }
+
         delegate: ThumbRenderer {
             id: tile
             tileSize: screen.tileSize
+            count: grid.count
             selected: tile.index === grid.selectedIndex
-            onTapped: {
-                if (grid.selectedIndex === tile.index)
-                    return;
-                grid.selectedIndex = tile.index;
-                const item = rows.itemAt(tile.index);
-                if (!item.isNull)
-                    screen.raise("photoSelected", item);
-            }
+            focusShown: tile.GridView.isCurrentItem && grid.activeFocus
+            onTapped: grid.choose(tile.index)
         }
     }
 

@@ -81,18 +81,29 @@ ScreenBase {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
+        // One stop of the Tab order; the arrows move from row to row and Enter opens the item.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        Keys.onReturnPressed: list.choose(list.currentIndex)
+        Keys.onEnterPressed: list.choose(list.currentIndex)
+        Keys.onSpacePressed: list.choose(list.currentIndex)
+        Accessible.role: Accessible.List
+
+        function choose(index: int) {
+            if (index < 0 || index >= list.count || list.selectedIndex === index)
+                return;
+            list.selectedIndex = index;
+            const item = rows.itemAt(index);
+            if (!item.isNull)
+                screen.raise("newsSelected", item);
+        }
+
         delegate: NewsListRenderer {
             id: row
             width: list.width
             selected: row.index === list.selectedIndex
-            onTapped: {
-                if (list.selectedIndex === row.index)
-                    return;
-                list.selectedIndex = row.index;
-                const item = rows.itemAt(row.index);
-                if (!item.isNull)
-                    screen.raise("newsSelected", item);
-            }
+            focusShown: row.ListView.isCurrentItem && list.activeFocus
+            onTapped: list.choose(row.index)
         }
     }
 
