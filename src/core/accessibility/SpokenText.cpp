@@ -9,12 +9,6 @@
 #include <QHash>
 #include <QRegularExpression>
 
-SpokenText *SpokenText::instance()
-{
-    static SpokenText *self = new SpokenText();
-    return self;
-}
-
 namespace {
 
 QString reference(const QString &name)

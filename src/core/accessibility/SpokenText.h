@@ -1,17 +1,17 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QObject>
 #include <QString>
 
 // Texts as screen readers should hear them: labels drawn as simple HTML (directory names with
 // character references, marked-up descriptions) become plain text, so that an accessible name
 // never reads out a tag or an "&#038;".
-class SpokenText : public QObject
+class SpokenText : public QObject, public Singleton<SpokenText>
 {
     Q_OBJECT
 public:
-    [[nodiscard]] static SpokenText *instance();
-
     // The text of the markup: tags (one left open at the end too) taken out, <br> and block ends
     // as a space, character references (amp, lt, gt, quot, apos, nbsp and numeric ones) resolved,
     // white space simplified.
@@ -22,5 +22,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString placeName(const QString &name, const QString &code);
 
 private:
+    friend class Singleton<SpokenText>;
     SpokenText() = default;
 };

@@ -2,12 +2,6 @@
 
 #include <QRegularExpression>
 
-ServerHtml *ServerHtml::instance()
-{
-    static ServerHtml *s_instance = new ServerHtml();
-    return s_instance;
-}
-
 QString ServerHtml::styled(const QString &html)
 {
     if (!html.contains(QLatin1String("img"), Qt::CaseInsensitive))

@@ -7,12 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-GalleryRules *GalleryRules::instance()
-{
-    static GalleryRules rules;
-    return &rules;
-}
-
 qreal GalleryRules::gridHeight(int sizeClass, qreal stageHeight)
 {
     const auto c = SizeClass::Class(sizeClass);

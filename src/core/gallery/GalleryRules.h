@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
 
 // The geometry of the photo gallery: the thumbnail grid under its sub-header, the photo pages, the
 // spinner of a page and where a loaded photograph sits in its frame. Sizes are in stage pixels.
-class GalleryRules : public QObject
+class GalleryRules : public QObject, public Singleton<GalleryRules>
 {
     Q_OBJECT
 public:
@@ -21,7 +23,6 @@ public:
     static constexpr int SETTLE_MS = 200;
 
     using QObject::QObject;
-    [[nodiscard]] static GalleryRules *instance();
 
     Q_INVOKABLE [[nodiscard]] static int settleDelay() { return SETTLE_MS; }
     Q_INVOKABLE [[nodiscard]] static qreal gridSettleOffset() { return GRID_SETTLE_OFFSET; }

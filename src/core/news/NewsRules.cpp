@@ -3,12 +3,6 @@
 #include "theme/SizeClass.h"
 
 
-NewsRules *NewsRules::instance()
-{
-    static NewsRules rules;
-    return &rules;
-}
-
 qreal NewsRules::titleLeft(int sizeClass)
 {
     switch (sizeClass) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/Singleton.h"
+
 #include <QObject>
 
 // The layout of a news row by size class.
-class NewsRules : public QObject
+class NewsRules : public QObject, public Singleton<NewsRules>
 {
     Q_OBJECT
 public:
@@ -15,7 +17,6 @@ public:
     static constexpr qreal SEPARATOR_GAP = 10;
 
     using QObject::QObject;
-    [[nodiscard]] static NewsRules *instance();
 
     // The title column's left edge and width in a row of a size class.
     Q_INVOKABLE [[nodiscard]] static qreal titleLeft(int sizeClass);
