@@ -17,18 +17,23 @@
 namespace {
 
 enum class Writer { Store, DocumentCopy };
+// How the child process is kept from writing; both bind root as they bind anyone.
+enum class Limit {
+    FileSize, // files may not grow past a few kilobytes, as on a full disk
+    NoNewFile, // no file can be opened at all, so the write fails before it touches anything
+};
 
 } // namespace
 Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Limit)
 namespace {
 
 const QString COPY = QStringLiteral("local/xml/ita/news.xml");
 
-// Writes the small first value, then runs the big second write in a child process whose files may
-// not grow past a few kilobytes (as on a full disk; root is bound by the limit too). The child's
-// exit status: 0 when the write failed and the store still held the old value, 1 when it claimed
-// success, 2 when it failed but changed the value anyway.
-int writeBeyondTheLimit(Writer writer, const QByteArray &small, const QByteArray &big)
+// Writes the small first value, then runs the big second write in a child process under the limit.
+// The child's exit status: 0 when the write failed and the store still held the old value, 1 when it
+// claimed success, 2 when it failed but changed the value anyway.
+int writeBeyondTheLimit(Writer writer, const QByteArray &small, const QByteArray &big, Limit kind = Limit::FileSize)
 {
     const auto write = [writer](const QByteArray &text) {
         if (writer == Writer::DocumentCopy)
@@ -39,12 +44,22 @@ int writeBeyondTheLimit(Writer writer, const QByteArray &small, const QByteArray
         return -1;
     const pid_t child = fork();
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
+        // The store reads its file before the limit is set.
+        KeyValueStore store(QStringLiteral("settings"));
+        if (kind == Limit::FileSize) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        } else {
+            // The lowest free descriptor becomes the limit: every lower one is in use, none may be
+            // opened at or above it.
+            const int next = dup(0);
+            close(next);
+            const rlimit limit{rlim_t(next), rlim_t(next)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         if (writer == Writer::DocumentCopy)
             _exit(FileManager::instance()->saveXML(COPY, QString::fromUtf8(big)) ? 1 : 0);
-        KeyValueStore store(QStringLiteral("settings"));
         if (store.setValue(QStringLiteral("language"), QString::fromUtf8(big)))
             _exit(1);
         _exit(store.value(QStringLiteral("language")).toString().toUtf8() == small ? 0 : 2);
@@ -125,19 +140,19 @@ private slots:
         QCOMPARE(KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).toString(), QStringLiteral("ita"));
     }
 
+    // A write that cannot even begin (no file can be opened) fails, and the old file stays.
+    void aFailedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::newRow("store") << Writer::Store;
+        QTest::newRow("document copy") << Writer::DocumentCopy;
+    }
     void aFailedWriteKeepsTheOldFile()
     {
-        KeyValueStore store(QStringLiteral("tickets"));
-        QVERIFY(store.setValue(QStringLiteral("tickets"), QStringLiteral("first")));
-        const QString dir = QFileInfo(store.filePath()).absolutePath();
-        // A read-only folder makes the atomic write fail before it touches the file.
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (QFileInfo(dir).isWritable())
-            QSKIP("running with rights that ignore folder permissions");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot (write|commit) store")));
-        QVERIFY(!store.setValue(QStringLiteral("tickets"), QStringLiteral("second")));
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(KeyValueStore(QStringLiteral("tickets")).value(QStringLiteral("tickets")).toString(), QStringLiteral("first"));
+        QFETCH(Writer, writer);
+        const QByteArray first = writer == Writer::Store ? QByteArray("first") : QByteArray("<data>first</data>");
+        QCOMPARE(writeBeyondTheLimit(writer, first, "<data>second</data>", Limit::NoNewFile), 0);
+        QCOMPARE(readBack(writer), first);
     }
 
     void aWriteCutShortFailsAndKeepsTheOldValue_data()
@@ -194,7 +209,7 @@ private slots:
             f.write("half a write");
         }
         if (writer == Writer::Store)
-            KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language"));
+            QVERIFY(!KeyValueStore(QStringLiteral("settings")).contains(QStringLiteral("language")));
         else
             QVERIFY(FileManager::instance()->saveXML(COPY, QStringLiteral("<data/>")));
         for (const QString &suffix : stale)
