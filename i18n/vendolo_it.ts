@@ -772,17 +772,6 @@
     </message>
 </context>
 <context>
-    <name>HeaderButton</name>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-</context>
-<context>
     <name>ButtonCambia</name>
     <message>
         <source>Switch to Italian</source>

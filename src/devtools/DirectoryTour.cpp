@@ -67,6 +67,8 @@ QList<ScreenTour::Step> DirectoryTour::stepsTo(const QString &screenId)
                       event(ScreenId::PATHFINDER, Event::PATH_REQUEST)};
     const QList<Step> toAllCategories = {menu(MenuEntry::MAP), event(ScreenId::MAP, Event::SEARCH)};
 
+    if (screenId == ScreenId::ALL_CATEGORIES)
+        return toAllCategories;
     if (screenId == ScreenId::SHOPS)
         return toShops;
     if (screenId == ScreenId::RESTAURANTS)

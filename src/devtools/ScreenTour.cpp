@@ -117,8 +117,6 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
                    const QVariantList lists = DataManager::instance()->giftListsList();
                    return lists.isEmpty() ? QVariant() : lists.first();
                }};
-    if (screenId == ScreenId::ALL_CATEGORIES)
-        return fromMenu(MenuEntry::MAP) << Step{ScreenId::MAP, Event::SEARCH, {}};
     // The route screen: "pathfinder" shows a store alone; "pathfinder/sameFloor" a route on its floor;
     // "pathfinder/firstLeg" and "pathfinder/secondLeg" the two legs of a route from another floor.
     if (screenId.startsWith(QLatin1String("pathfinder"))) {

@@ -67,22 +67,20 @@ Item {
             height: header.height
             visible: Router.buttonsVisible
 
-            HeaderButton {
+            MenuButton {
                 id: menuButton
                 objectName: "menuButton"
                 activeFocusOnTab: Router.headerInFront
-                kind: "menu"
                 readonly property size place: Shell.headerButtonSize(Stage.width, skin.textureSize.width,
                                                                      skin.textureSize.height)
                 width: place.width
                 height: place.height
                 onClicked: Router.menuButton()
             }
-            HeaderButton {
+            BackButton {
                 id: backButton
                 objectName: "backButton"
                 activeFocusOnTab: Router.headerInFront
-                kind: "back"
                 readonly property size place: Shell.headerButtonSize(Stage.width, skin.textureSize.width,
                                                                      skin.textureSize.height)
                 width: place.width

@@ -3,6 +3,7 @@
 #include "content/ElementListModel.h"
 #include "gallery/GalleryRules.h"
 #include "news/NewsRules.h"
+#include "shell/PictureFit.h"
 #include "theme/SizeClass.h"
 
 #include <QAbstractItemModelTester>
@@ -111,7 +112,8 @@ private slots:
         QFETCH(QSizeF, photo);
         QFETCH(QSizeF, frame);
         QFETCH(QRectF, place);
-        const QRectF r = GalleryRules::fitPhoto(photo, frame);
+        // The one rule of a picture in its frame, as the photo pages and the carousel use it.
+        const QRectF r = PictureFit::fit(photo, frame);
         QVERIFY2(qAbs(r.x() - place.x()) < 0.01 && qAbs(r.y() - place.y()) < 0.01
                      && qAbs(r.width() - place.width()) < 0.01 && qAbs(r.height() - place.height()) < 0.01,
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));

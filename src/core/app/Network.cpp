@@ -11,8 +11,7 @@ QNetworkAccessManager *Network::manager()
 {
     if (!current) {
         current = new QNetworkAccessManager();
-        // Documents are small; a request that has not finished in 20 s is treated as failed.
-        current->setTransferTimeout(20000);
+        current->setTransferTimeout(TRANSFER_TIMEOUT_MS);
     }
     return current;
 }

@@ -115,7 +115,6 @@ void Settings::load(const QStringList &arguments)
                 v.*(o.field) = arguments.at(++i);
         }
     }
-    v.origin = withoutTrailingSlash(v.origin);
     qCDebug(lcSettings) << "packaged content in" << v.packagedDir;
     set(v);
 }

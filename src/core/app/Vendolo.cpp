@@ -5,8 +5,6 @@
 
 Q_LOGGING_CATEGORY(lcLifecycle, "vendolo.lifecycle", QtWarningMsg)
 
-namespace {}
-
 Vendolo::Vendolo(OneShotTimer *sleepTimer, QObject *parent)
     : QObject(parent)
     , m_sleep(sleepTimer ? sleepTimer : new SystemOneShotTimer())

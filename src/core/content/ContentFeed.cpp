@@ -5,16 +5,7 @@
 ContentFeed::ContentFeed(QObject *parent)
     : QObject(parent)
 {
-    DataManager *data = DataManager::instance();
-    for (const DataManager::FeedKind &feed : DataManager::feeds()) {
-        connect(data, feed.event, this, [this, &feed] {
-            if (m_kind != feed.name)
-                return;
-            setStatus(false, false);
-            emit loaded();
-        });
-    }
-    connect(data, &DataManager::unavailable, this, [this](const QString &feed) {
+    connect(DataManager::instance(), &DataManager::unavailable, this, [this](const QString &feed) {
         // Only a screen that is waiting is told: one that shows the feed's content keeps it.
         if (feed == m_kind && m_busy)
             setStatus(false, true);
@@ -26,6 +17,14 @@ void ContentFeed::setKind(const QString &kind)
     if (m_kind == kind)
         return;
     m_kind = kind;
+    // Only its own feed's completions reach it.
+    disconnect(m_loadedConnection);
+    if (const DataManager::FeedKind *feed = DataManager::feedNamed(kind)) {
+        m_loadedConnection = connect(DataManager::instance(), feed->event, this, [this] {
+            setStatus(false, false);
+            emit loaded();
+        });
+    }
     emit kindChanged();
 }
 

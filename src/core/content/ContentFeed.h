@@ -38,6 +38,7 @@ protected:
 
 private:
     QString m_kind;
+    QMetaObject::Connection m_loadedConnection;
     bool m_busy = false;
     bool m_unavailable = false;
 };

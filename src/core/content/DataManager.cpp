@@ -240,8 +240,11 @@ void DataManager::getTickets()
 void DataManager::findShop(const QString &placeholder)
 {
     if (all().isEmpty()) {
+        // One load of the combined directory answers every lookup that waits for it.
+        const bool first = m_pendingLookups.isEmpty();
         m_pendingLookups << placeholder;
-        getAll();
+        if (first)
+            getAll();
         return;
     }
     search(placeholder);

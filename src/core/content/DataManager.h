@@ -47,8 +47,6 @@ class DataManager : public QObject, public Singleton<DataManager>
     Q_PROPERTY(QString videoURL READ videoURL NOTIFY videoLoaded)
     Q_PROPERTY(ContentElement currentShop READ currentShopElement NOTIFY shopFound)
 public:
-    // A request that has not finished after this long has failed.
-    static constexpr int REQUEST_TIMEOUT_MS = DocumentFeed::REQUEST_TIMEOUT_MS;
 
     using UrlOpener = StartupLink::UrlOpener;
 

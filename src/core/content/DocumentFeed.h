@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "app/Network.h"
 #include "content/DocumentKind.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcData)
@@ -29,7 +30,7 @@ class DocumentFeed : public QObject
     Q_OBJECT
 public:
     // A request that has not finished after this long has failed.
-    static constexpr int REQUEST_TIMEOUT_MS = 20000;
+    static constexpr int REQUEST_TIMEOUT_MS = Network::TRANSFER_TIMEOUT_MS;
 
     // The joined selection, and whether every document of it came from the server.
     using Handler = std::function<void(const QList<QDomElement> &selected, bool fromServer)>;

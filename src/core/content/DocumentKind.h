@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/ContentReader.h"
+
 #include <QString>
 
 // One content document as a feed reads it: where it comes from, which elements under its root it
@@ -33,5 +35,5 @@ struct DocumentKind
     QString copyFile;
     // The name the document's root element must have; an empty name takes any root. A document
     // with another root (an HTML page from a captive portal, say) is refused like a malformed one.
-    QString root = QStringLiteral("data");
+    QString root = ContentReader::ROOT;
 };

@@ -1,6 +1,5 @@
 #include "gallery/GalleryRules.h"
 
-#include "shell/PictureFit.h"
 #include "theme/ComponentGeometry.h"
 #include "theme/SizeClass.h"
 
@@ -9,9 +8,8 @@
 
 qreal GalleryRules::gridHeight(int sizeClass, qreal stageHeight)
 {
-    const auto c = SizeClass::Class(sizeClass);
-    const qreal subHeaderAllowance = c == SizeClass::Small ? 80 : 130;
-    return std::max<qreal>(0, stageHeight - SizeClass::headerHeight(c) - subHeaderAllowance - 20);
+    // The pages' height under the grid's own sub-header allowance.
+    return pagesHeight(sizeClass, stageHeight, SizeClass::Class(sizeClass) == SizeClass::Small ? 80 : 130);
 }
 
 QSizeF GalleryRules::tileSize(qreal gridWidth)
@@ -48,9 +46,4 @@ QRectF GalleryRules::pageSpinner(int sizeClass, const QSizeF &stage)
 {
     const qreal raise = sizeClass == SizeClass::Small ? 100 : 50;
     return ComponentGeometry::spinner(stage, raise);
-}
-
-QRectF GalleryRules::fitPhoto(const QSizeF &photo, const QSizeF &frame)
-{
-    return PictureFit::fit(photo, frame);
 }

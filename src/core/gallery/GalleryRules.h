@@ -45,7 +45,4 @@ public:
     // A page's spinner, in page coordinates: centred on the stage's width, raised above the stage's
     // middle by 100 in the small class, 50 otherwise.
     Q_INVOKABLE [[nodiscard]] static QRectF pageSpinner(int sizeClass, const QSizeF &stage);
-    // A loaded photograph in its frame: one taller than wide takes the frame's height, any other the
-    // frame's width, keeping its proportions and never leaving the frame; centred.
-    Q_INVOKABLE [[nodiscard]] static QRectF fitPhoto(const QSizeF &photo, const QSizeF &frame);
 };

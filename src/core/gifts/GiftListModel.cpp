@@ -11,14 +11,6 @@ const QString ITEM = QStringLiteral("item");
 const QString NAME = QStringLiteral("name");
 const QString PRODUCT = QStringLiteral("product");
 
-QList<QDomElement> childrenOf(const QDomElement &parent, const QString &name)
-{
-    QList<QDomElement> children;
-    for (QDomElement e = parent.firstChildElement(name); !e.isNull(); e = e.nextSiblingElement(name))
-        children.append(e);
-    return children;
-}
-
 } // namespace
 
 GiftListModel::GiftListModel(QObject *parent)
@@ -89,7 +81,7 @@ void GiftListModel::showItems(const QVariant &list)
     const ContentElement element = ContentElement::fromVariant(list);
     m_list = element.isNull() ? QDomElement() : element.element();
     emit listChanged();
-    setRows(childrenOf(m_list, ITEM));
+    setRows(ContentReader::children(m_list, ITEM));
 }
 
 QVariant GiftListModel::elementAt(int row) const
@@ -111,13 +103,13 @@ void GiftListModel::setRows(const QList<QDomElement> &rows)
 
 int GiftListModel::productCount(const QDomElement &list)
 {
-    return static_cast<int>(childrenOf(list, ITEM).size());
+    return static_cast<int>(ContentReader::children(list, ITEM).size());
 }
 
 QString GiftListModel::costOf(const QDomElement &list)
 {
     QStringList prices;
-    for (const QDomElement &item : childrenOf(list, ITEM))
+    for (const QDomElement &item : ContentReader::children(list, ITEM))
         prices.append(ContentReader::text(item.firstChildElement(PRODUCT), QStringLiteral("price")));
     return GiftRules::costText(prices);
 }

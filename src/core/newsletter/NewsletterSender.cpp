@@ -15,12 +15,6 @@ Q_LOGGING_CATEGORY(lcNewsletter, "vendolo.newsletter", QtWarningMsg)
 NewsletterSender::NewsletterSender(QObject *parent)
     : QObject(parent)
 {
-    m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] {
-        qCDebug(lcNewsletter) << "no reply within" << m_timeoutMs << "ms";
-        if (m_reply)
-            m_reply->abort(); // ends in finish(), as a failure
-    });
 }
 
 NewsletterSender::~NewsletterSender()
@@ -38,10 +32,11 @@ bool NewsletterSender::send(const NewsletterRules::Form &form)
         return false;
     QNetworkRequest request(Settings::serverUrl(Paths::SERVER_NEWSLETTER));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    // A request with no answer by then is given up and ends in finish(), as a failure.
+    request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = Network::manager()->post(request, encode(NewsletterRules::formVariables(form)));
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, &NewsletterSender::finish);
-    m_deadline.start(m_timeoutMs);
     emit busyChanged();
     return true;
 }
@@ -78,7 +73,6 @@ void NewsletterSender::finish()
     QNetworkReply *reply = m_reply;
     if (!reply)
         return;
-    m_deadline.stop();
     m_reply = nullptr;
     reply->deleteLater();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Network.h"
 #include "newsletter/NewsletterRules.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <utility>
 
@@ -38,7 +38,7 @@ public:
     };
 
     // A request that has not ended by then is given up.
-    static constexpr int TIMEOUT_MS = 20000;
+    static constexpr int TIMEOUT_MS = Network::TRANSFER_TIMEOUT_MS;
 
     explicit NewsletterSender(QObject *parent = nullptr);
     ~NewsletterSender() override;
@@ -66,6 +66,5 @@ private:
     void finish();
 
     QPointer<QNetworkReply> m_reply;
-    QTimer m_deadline;
     int m_timeoutMs = TIMEOUT_MS;
 };

@@ -74,8 +74,7 @@ public:
     // The name of a colour as a visitor calls it: by hue, or grey, black and white where it has none.
     [[nodiscard]] static QString colourName(const QColor &colour);
 
-    // The band shared by the four screens.
-    Q_INVOKABLE [[nodiscard]] qreal subHeaderHeight(bool smallClass) const { return smallClass ? 80 : 100; }
+    // The action bar of the band shared by the four screens (its sub-header is the stock one).
     Q_INVOKABLE [[nodiscard]] qreal actionBarHeight(bool smallClass) const { return smallClass ? 40 : 80; }
 
     Q_INVOKABLE [[nodiscard]] ParkingPanel panel(QSizeF screen, qreal top, bool smallClass) const;

@@ -1,5 +1,8 @@
 #include "plan/FloorPlanController.h"
 
+#include "accessibility/SpokenText.h"
+#include "site/MapManager.h"
+
 #include "plan/MapPictures.h"
 #include "site/LocationCode.h"
 #include "site/MapSite.h"
@@ -8,6 +11,7 @@
 #include "plan/RoutePainter.h"
 #include "session/SessionManager.h"
 
+#include "content/ContentReader.h"
 #include "content/DataManager.h"
 #include "theme/MallTheme.h"
 
@@ -32,6 +36,8 @@ void FloorPlanController::setStageWidth(qreal width)
     if (qFuzzyCompare(m_stageWidth, width))
         return;
     m_stageWidth = width;
+    m_labelSizes.clear();
+    emit labelFontChanged();
     layoutLabels(m_labelZoom, m_labelArea);
 }
 
@@ -42,15 +48,27 @@ QFont FloorPlanController::labelFont() const
 
 QSizeF FloorPlanController::labelSize(const QString &text) const
 {
+    if (const auto known = m_labelSizes.constFind(text); known != m_labelSizes.cend())
+        return *known;
     const QFontMetricsF metrics(labelFont());
     const qreal pad = 3 * PlanGeometry::markerScale(m_stageWidth);
-    return {std::ceil(metrics.horizontalAdvance(text) + 2 * pad), std::ceil(metrics.height())};
+    const QSizeF size(std::ceil(metrics.horizontalAdvance(text) + 2 * pad), std::ceil(metrics.height()));
+    m_labelSizes.insert(text, size);
+    return size;
 }
 
 void FloorPlanController::setNames(const QHash<QString, QString> &names)
 {
     m_names = names;
+    ++m_namesRevision;
+    emit namesChanged();
+    m_unitsRead = false;
     layoutLabels(m_labelZoom, m_labelArea);
+}
+
+QString FloorPlanController::nameOf(const QString &code) const
+{
+    return SpokenText::placeName(m_names.value(code), code);
 }
 
 // The stores and restaurants of the combined directory on this floor, by their unit's code: the
@@ -61,8 +79,8 @@ void FloorPlanController::readNames()
     const QString prefix = LocationCode::prefix(m_floor);
     for (const QDomElement &category : DataManager::instance()->all()) {
         for (QDomElement e = category.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            const QString code = e.firstChildElement(QStringLiteral("placeholder")).text().remove(QLatin1Char(' ')).trimmed();
-            const QString name = e.firstChildElement(QStringLiteral("name")).text().simplified();
+            const QString code = LocationCode::withoutBlanks(ContentReader::text(e, QStringLiteral("placeholder"))).trimmed();
+            const QString name = ContentReader::text(e, QStringLiteral("name")).simplified();
             if (!prefix.isEmpty() && code.startsWith(prefix) && !name.isEmpty() && !names.contains(code))
                 names.insert(code, name);
         }
@@ -94,7 +112,11 @@ void FloorPlanController::layoutLabels(qreal zoom, const QRectF &visible)
         return;
     m_labelZoom = zoom;
     m_labelArea = visible;
-    const QList<PlanLabels::Unit> units = labelUnits();
+    if (!m_unitsRead) {
+        m_units = labelUnits();
+        m_unitsRead = true;
+    }
+    const QList<PlanLabels::Unit> &units = m_units;
     const QList<PlanLabels::Label> laid = PlanLabels::layout(units, zoom, [this](const QString &text) {
         return labelSize(text);
     }, m_labelArea);
@@ -153,9 +175,7 @@ void FloorPlanController::adjust()
     using namespace PlanGeometry;
     QHash<QRgb, QString> skins;
     QList<PlanTargetModel::Target> targets;
-    const QString prefix = LocationCode::prefix(m_floor);
-    for (int n = 1; n <= MapSite::lastNumber(m_floor); ++n) {
-        const QString code = prefix + QString::number(n);
+    for (const QString &code : MapManager::instance()->targetCodes(m_floor)) {
         const auto pos = MapSite::pos(code);
         if (!pos)
             continue;
@@ -168,6 +188,7 @@ void FloorPlanController::adjust()
         targets.append({code, target(*pos, scale), skins.value(rgb)});
     }
     m_targets->setTargets(targets);
+    m_unitsRead = false;
     layoutLabels(m_labelZoom, m_labelArea);
     emit planChanged();
     emit settled();

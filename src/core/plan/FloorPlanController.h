@@ -37,15 +37,17 @@ class FloorPlanController : public QObject
     Q_PROPERTY(PlanTargetModel *targets READ targets CONSTANT)
     Q_PROPERTY(int settleDelay READ settleDelay WRITE setSettleDelay NOTIFY settleDelayChanged)
     // The stage's width: the labels' text grows with it as the route screen's labels do.
-    Q_PROPERTY(qreal stageWidth READ stageWidth WRITE setStageWidth NOTIFY labelsChanged)
+    Q_PROPERTY(qreal stageWidth READ stageWidth WRITE setStageWidth NOTIFY labelFontChanged)
     // The store names over the units, drawn at screen resolution: one entry per unit with a store,
     // {code, text, x, y, width, height}, the box on the screen relative to the plan's corner at the
     // zoom last laid out for (layoutLabels); an empty text is a label not shown.
     Q_PROPERTY(QVariantList labels READ labels NOTIFY labelsChanged)
-    Q_PROPERTY(QFont labelFont READ labelFont NOTIFY labelsChanged)
+    Q_PROPERTY(QFont labelFont READ labelFont NOTIFY labelFontChanged)
     Q_PROPERTY(qreal labelZoom READ labelZoom NOTIFY labelsChanged)
     // The colour around the building on the plan pictures, for the panel the plan lies in.
     Q_PROPERTY(QColor surroundColor READ surroundColor CONSTANT)
+    // Changes whenever the floor's store names are read again (a binding's cue to ask nameOf()).
+    Q_PROPERTY(int namesRevision READ namesRevision NOTIFY namesChanged)
 
 public:
     static constexpr int SETTLE_MS = 200;
@@ -61,6 +63,9 @@ public:
     Q_INVOKABLE void layoutLabels(qreal zoom, const QRectF &visible = {});
     // The names of the units, by code, in the session language; the directory gives them.
     void setNames(const QHash<QString, QString> &names);
+    // The spoken name of a unit of this floor: its store's name, else "unit <code>".
+    [[nodiscard]] Q_INVOKABLE QString nameOf(const QString &code) const;
+    [[nodiscard]] int namesRevision() const { return m_namesRevision; }
 
     [[nodiscard]] int floor() const { return m_floor; }
     void setFloor(int floor);
@@ -93,6 +98,8 @@ signals:
     // The plan has settled: the view fits its viewport to the plan now.
     void settled();
     void labelsChanged();
+    void labelFontChanged();
+    void namesChanged();
 
 private:
     void adjust();
@@ -106,6 +113,13 @@ private:
     PlanLoader *m_plan;
     PlanTargetModel *m_targets;
     QHash<QString, QString> m_names;
+    int m_namesRevision = 0;
+    // What a pan or a zoom does not change, kept between layouts: the named units and their
+    // anchors (until the names, targets or plan scale change) and each text's measured box (until
+    // the stage width changes).
+    QList<PlanLabels::Unit> m_units;
+    bool m_unitsRead = false;
+    mutable QHash<QString, QSizeF> m_labelSizes;
     QString m_namesLanguage;
     qreal m_stageWidth = 0;
     qreal m_labelZoom = 1;

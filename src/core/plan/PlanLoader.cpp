@@ -1,5 +1,7 @@
 #include "plan/PlanLoader.h"
 
+#include <QHash>
+
 #include "plan/MapPictures.h"
 #include "site/MapSite.h"
 
@@ -60,7 +62,13 @@ void PlanLoader::read(int ticket)
     }
     m_plan = plan;
     m_imageSize = plan.size();
-    m_drawn = drawnPart(plan);
+    // A plan file's drawn part is found once, not at every view that shows it again.
+    static QHash<QString, QRect> drawnParts;
+    const QString file = MapSite::planFile(m_floor);
+    auto known = drawnParts.constFind(file);
+    if (known == drawnParts.cend())
+        known = drawnParts.insert(file, drawnPart(plan));
+    m_drawn = *known;
     emit imageRead();
     QTimer::singleShot(m_settleDelay, this, [this, ticket] { adjust(ticket); });
 }

@@ -2,11 +2,11 @@
 
 #include "app/Paths.h"
 #include "app/Settings.h"
+#include "storage/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcReceipts, "vendolo.receipts", QtInfoMsg)
@@ -53,26 +53,12 @@ QString keep(const QString &source)
         return QString();
     }
     const QString to = dir.filePath(freeName(from, dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System)));
-    // Written beside its final name and renamed when complete: a copy is whole or absent.
-    QSaveFile out(to);
-    // Unbuffered, so that a short write is seen at once rather than committed truncated.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qCWarning(lcReceipts) << "cannot write the photograph" << to << out.errorString();
-        return QString();
-    }
-    bool written = true;
-    while (written && !in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        written = !(chunk.isEmpty() && in.error() != QFileDevice::NoError) && out.write(chunk) == chunk.size();
-    }
-    if (!written) {
-        // The half-written file beside the name is removed; nothing takes the name.
-        out.cancelWriting();
-        qCWarning(lcReceipts) << "cannot copy the photograph" << from << "to" << to;
-        return QString();
-    }
-    if (!out.commit()) {
-        qCWarning(lcReceipts) << "cannot write the photograph" << to << out.errorString();
+    // Written like every file the app keeps: whole, on disk, or not at all.
+    const QByteArray bytes = in.readAll();
+    QString error;
+    if (in.error() != QFileDevice::NoError || !AtomicFile::write(to, bytes, &error)) {
+        qCWarning(lcReceipts) << "cannot copy the photograph" << from << "to" << to
+                              << (error.isEmpty() ? in.errorString() : error);
         return QString();
     }
     return QDir::toNativeSeparators(to);

@@ -63,11 +63,6 @@ QString PathFinderController::goLabel() const
     return RouteTexts::goButton();
 }
 
-qreal PathFinderController::restingTop(qreal areaHeight, qreal planHeight, qreal clearTop) const
-{
-    return PlanGeometry::restingTop(areaHeight, planHeight, clearTop);
-}
-
 void PathFinderController::setPlanWidth(qreal width)
 {
     if (m_plan->setWidth(width))
@@ -174,13 +169,11 @@ void PathFinderController::chooseStart(const QString &code, const QString &name)
     case RoutePlanner::Start::Unchanged:
         return;
     case RoutePlanner::Start::FirstLeg:
-        emit modeChanged();
         openFloorView(m_planner.originFloor());
         setDescription(RouteTexts::description(RouteTexts::View::FirstLeg, m_planner.originFloor(),
                                                m_planner.destinationFloor()));
         return;
     case RoutePlanner::Start::SameFloor:
-        emit modeChanged();
         sameFloorRoute();
         return;
     }

@@ -89,8 +89,6 @@ public:
     Q_INVOKABLE void findPressed();
     // The screen is being shown: texts follow a language changed since the last showing.
     Q_INVOKABLE void showing();
-    // Where the plan rests in the screen: see PlanGeometry::restingTop.
-    [[nodiscard]] Q_INVOKABLE qreal restingTop(qreal areaHeight, qreal planHeight, qreal clearTop) const;
 
     [[nodiscard]] QString mode() const { return m_planner.mode(); }
     [[nodiscard]] QString destinationPlace() const { return m_planner.destination(); }

@@ -14,6 +14,8 @@ Item {
 
     // The page the keyboard is on, in a carousel that has the focus.
     property bool focusShown: false
+    // The picture has loaded and its moment to settle has passed: it shows, the spinner goes.
+    property bool revealed: false
 
     signal chosen(var item)
 
@@ -37,18 +39,14 @@ Item {
             source: page.pictureSource
             asynchronous: true
             smooth: true
-            visible: false
+            visible: page.revealed
             x: place.x
             y: place.y
             width: place.width
             height: place.height
             onStatusChanged: {
-                if (status === Image.Ready) {
-                    visible = false;
+                if (status === Image.Ready)
                     settle.restart();
-                } else if (status === Image.Error) {
-                    spinner.visible = false;
-                }
             }
         }
 
@@ -75,17 +73,14 @@ Item {
     Timer {
         id: settle
         interval: 200
-        onTriggered: {
-            spinner.visible = false;
-            picture.visible = true;
-        }
+        onTriggered: page.revealed = true
     }
 
     // Centred on the stage and 50 above its centre, while the picture loads.
     Spinner {
         id: spinner
         objectName: "spinner"
-        visible: page.pictureSource !== ""
+        visible: page.pictureSource !== "" && !page.revealed && picture.status !== Image.Error
         // The page is centred across the stage, and its centre lies half the header's height
         // below the stage's.
         anchors.centerIn: parent

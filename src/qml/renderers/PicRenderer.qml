@@ -34,8 +34,7 @@ Item {
         Image {
             id: picture
             objectName: "photo"
-            readonly property rect place: GalleryRules.fitPhoto(Qt.size(implicitWidth, implicitHeight),
-                                                                Qt.size(frame.width, frame.height))
+            readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
             // The source is chosen as the page is made, by the connectivity of that moment.
             source: page.pic === "" ? "" : ImageRule.gallerySource(page.pic)
             sourceSize.width: frame.width

@@ -24,12 +24,13 @@ public:
     static DataManager *create(QQmlEngine *, QJSEngine *) { return cppOwned(DataManager::instance()); }
 };
 
-// What the feeds that screens wait for share; made only as one of its named kinds.
+// A feed a screen waits for, chosen by its name in the table (the directory and text-page feeds
+// add their own rules on top of it).
 struct ContentFeedForeign
 {
     Q_GADGET
     QML_FOREIGN(ContentFeed)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(ContentFeed)
 };
 
 struct ImageRuleForeign

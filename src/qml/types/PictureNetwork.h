@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Network.h"
+
 #include <QQmlNetworkAccessManagerFactory>
 
 #include <atomic>
@@ -12,7 +14,7 @@ class QQmlEngine;
 class PictureNetwork : public QQmlNetworkAccessManagerFactory
 {
 public:
-    static constexpr int TRANSFER_TIMEOUT_MS = 20000;
+    static constexpr int TRANSFER_TIMEOUT_MS = Network::TRANSFER_TIMEOUT_MS;
 
     // Gives the engine's picture loads this time-out; call before the engine loads anything.
     static void install(QQmlEngine *engine, int timeoutMs = TRANSFER_TIMEOUT_MS);

@@ -9,9 +9,6 @@ ScreenBase {
 
     // The page shown first: the chosen photo's position in the gallery.
     property int currentIndex: 0
-    // The photographs shown: the grid's list, taken from the gallery feed at the first showing
-    // that finds it loaded.
-    property var photos: null
     readonly property alias pages: pages
 
     function setCurrentIndex(index: int) {
@@ -19,10 +16,10 @@ ScreenBase {
     }
 
     onShowing: {
-        if (rows.count === 0) {
-            photos = DataManager.photos;
-            rows.setItems(photos);
-        }
+        // The photographs shown are the grid's list, taken from the gallery feed at the first
+        // showing that finds it loaded.
+        if (rows.count === 0)
+            rows.setItems(DataManager.photos);
         pages.jumpTo(currentIndex);
     }
 

@@ -10,8 +10,8 @@ ScreenBase {
 
     property bool requested: false
     // A load is running; the last one found nothing to show.
-    property bool busy: false
-    property bool unavailable: false
+    readonly property bool busy: feed.busy
+    readonly property bool unavailable: feed.unavailable
     readonly property alias grid: grid
     readonly property alias rows: rows
     readonly property real areaWidth: GalleryRules.gridWidth(Stage.width)
@@ -19,9 +19,7 @@ ScreenBase {
 
     function load() {
         requested = true;
-        unavailable = false;
-        busy = true;
-        DataManager.getPhotos();
+        feed.request();
     }
 
     onShowing: {
@@ -30,19 +28,12 @@ ScreenBase {
             load();
     }
 
-    Connections {
-        target: DataManager
-        function onPhotosLoaded() {
-            screen.busy = false;
-            screen.unavailable = false;
+    ContentFeed {
+        id: feed
+        kind: "photos"
+        onLoaded: {
             rows.setItems(DataManager.photos);
             settle.restart();
-        }
-        function onUnavailable(feed: string) {
-            if (feed === "photos" && screen.busy) {
-                screen.busy = false;
-                screen.unavailable = true;
-            }
         }
     }
 

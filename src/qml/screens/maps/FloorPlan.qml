@@ -84,7 +84,7 @@ ScreenBase {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 // Named after its store once some screen has loaded the directory.
-                Accessible.name: DataManager.all.length >= 0 ? SpokenText.placeName("", target.code) : ""
+                Accessible.name: rules.namesRevision >= 0 ? rules.nameOf(target.code) : ""
                 Accessible.onPressAction: screen.raise("shopSelected", target.code)
                 Keys.onReturnPressed: screen.raise("shopSelected", target.code)
                 Keys.onEnterPressed: screen.raise("shopSelected", target.code)

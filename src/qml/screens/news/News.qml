@@ -12,17 +12,15 @@ ScreenBase {
     // The language the rows were last asked for in; empty until the first showing.
     property string currentLanguage: ""
     // A load is running; the last one found nothing to show.
-    property bool busy: false
-    property bool unavailable: false
+    readonly property bool busy: feed.busy
+    readonly property bool unavailable: feed.unavailable
     readonly property alias list: list
     readonly property alias rows: rows
 
     function load() {
         currentLanguage = SessionManager.language;
         rows.clear();
-        unavailable = false;
-        busy = true;
-        DataManager.getNews();
+        feed.request();
     }
 
     onShowing: {
@@ -31,19 +29,10 @@ ScreenBase {
             load();
     }
 
-    Connections {
-        target: DataManager
-        function onNewsLoaded() {
-            screen.busy = false;
-            screen.unavailable = false;
-            rows.setItems(DataManager.news);
-        }
-        function onUnavailable(feed: string) {
-            if (feed === "news" && screen.busy) {
-                screen.busy = false;
-                screen.unavailable = true;
-            }
-        }
+    ContentFeed {
+        id: feed
+        kind: "news"
+        onLoaded: rows.setItems(DataManager.news)
     }
 
     ElementListModel {

@@ -290,12 +290,9 @@ ScreenBase {
         exclusive: true
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        // Placed on the stage, which begins above this screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: form.sending
-        running: form.sending
+    // The spinner while the form is on its way.
+    FeedStatus {
+        anchors.fill: parent
+        busy: form.sending
     }
 }

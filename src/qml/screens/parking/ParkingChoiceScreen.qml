@@ -35,32 +35,17 @@ ParkingScreen {
         raise(eventName, tiles[index]);
     }
 
-    function loadZones() {
-        status.unavailable = false;
-        status.busy = true;
-        DataManager.getPark();
-    }
-
     onShowing: {
         selectedIndex = -1;
         if (loadsZones && tiles.length === 0)
-            loadZones();
+            zones.request();
     }
 
-    Connections {
-        target: DataManager
-        enabled: screen.loadsZones
-        function onParkLoaded() {
-            status.busy = false;
-            status.unavailable = false;
-            screen.tiles = DataManager.park;
-        }
-        function onUnavailable(feed: string) {
-            if (feed === "park" && status.busy) {
-                status.busy = false;
-                status.unavailable = true;
-            }
-        }
+    // The colour zones, for the step that loads them.
+    ContentFeed {
+        id: zones
+        kind: screen.loadsZones ? "park" : ""
+        onLoaded: screen.tiles = DataManager.park
     }
 
     Flickable {
@@ -131,6 +116,8 @@ ParkingScreen {
         objectName: "feedStatus"
         anchors.fill: parent
         contentTop: screen.contentTop
-        onRetryRequested: screen.loadZones()
+        busy: zones.busy
+        unavailable: zones.unavailable
+        onRetryRequested: zones.request()
     }
 }

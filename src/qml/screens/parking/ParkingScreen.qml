@@ -27,7 +27,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: ParkingLayout.subHeaderHeight(Stage.small)
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
         title: qsTr("Parking").toUpperCase()
         subTitle: ""
         iconTexture: Icons.texture("parking_small")

@@ -17,6 +17,9 @@ ReceiptScreen {
     property bool capturing: false
 
     wideText: qsTr("Save Ticket")
+    // The save button waits while the camera is open; the white panel waits for a photograph.
+    wideVisible: !capturing
+    photoPanel: !photographed
 
     onShowing: {
         capturing = false;
@@ -25,9 +28,7 @@ ReceiptScreen {
         field.text = defaultText;
         photographed = false;
         photoPath = "";
-        photoPanel = true;
         photo.clear();
-        wideVisible = true;
     }
 
     // Opens the camera for a still photograph; the save button is hidden until it answers.
@@ -35,7 +36,6 @@ ReceiptScreen {
         if (capturing)
             return;
         capturing = true;
-        wideVisible = false;
         ReceiptCamera.capture();
     }
 
@@ -68,14 +68,11 @@ ReceiptScreen {
             taker.close();
             screen.photoPath = Receipts.keepPhoto(file);
             screen.photographed = true;
-            screen.wideVisible = true;
-            screen.photoPanel = false;
             screen.photo.show(Receipts.photoUrl(screen.photoPath));
         }
         function onCancelled() {
             screen.capturing = false;
             taker.close();
-            screen.wideVisible = true;
         }
     }
 

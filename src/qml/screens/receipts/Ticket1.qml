@@ -8,18 +8,18 @@ ScreenBase {
     id: screen
 
     readonly property alias list: list
-    readonly property bool loading: spinner.running
+    property bool loading: false
 
     onShowing: {
         list.selectedIndex = -1;
-        spinner.running = true;
+        loading = true;
         DataManager.getTickets();
     }
 
     Connections {
         target: DataManager
         function onTicketsLoaded() {
-            spinner.running = false;
+            screen.loading = false;
             list.model = DataManager.tickets;
         }
     }
@@ -89,11 +89,8 @@ ScreenBase {
         }
     }
 
-    Spinner {
-        id: spinner
-        objectName: "spinner"
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
-        visible: running
-        running: false
+    FeedStatus {
+        anchors.fill: parent
+        busy: screen.loading
     }
 }

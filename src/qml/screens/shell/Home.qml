@@ -18,38 +18,30 @@ ScreenBase {
 
     function load() {
         requested = true;
-        status.unavailable = false;
-        status.busy = true;
-        DataManager.getNews();
+        news.request();
     }
 
     onShowing: {
-        if (!requested || status.unavailable)
+        if (!requested || news.unavailable)
             load();
         carousel.positionViewAtIndex(currentIndex, ListView.Beginning);
         carousel.currentIndex = currentIndex;
     }
     onLeaving: gc()
 
-    Connections {
-        target: DataManager
-        enabled: home.requested && !home.fresh
-        function onNewsLoaded() {
+    ContentFeed {
+        id: news
+        kind: "news"
+        onLoaded: {
+            if (!home.requested || home.fresh)
+                return;
             const fromServer = DataManager.fromServer("news");
             if (home.loaded && !fromServer)
                 return;
             home.loaded = true;
             home.fresh = fromServer;
-            status.busy = false;
-            status.unavailable = false;
             carousel.model = Shell.slideshowItems(DataManager.news);
             carousel.positionViewAtIndex(home.currentIndex, ListView.Beginning);
-        }
-        function onUnavailable(feed: string) {
-            if (feed === "news" && status.busy) {
-                status.busy = false;
-                status.unavailable = true;
-            }
         }
     }
 
@@ -95,6 +87,8 @@ ScreenBase {
         id: status
         objectName: "feedStatus"
         anchors.fill: parent
+        busy: news.busy
+        unavailable: news.unavailable
         onRetryRequested: home.load()
     }
 }
