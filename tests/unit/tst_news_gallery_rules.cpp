@@ -105,6 +105,9 @@ private slots:
         // A portrait photograph in a wide frame is held inside the frame.
         QTest::newRow("portrait in a wide frame") << QSizeF(500, 600) << QSizeF(1000, 300)
                                                   << QRectF(375, 0, 250, 300);
+        // And a landscape one in a frame wider than itself (a tablet lying down): never cut.
+        QTest::newRow("landscape in a wide frame") << QSizeF(800, 600) << QSizeF(1200, 500)
+                                                   << QRectF(800.0 / 3, 0, 2000.0 / 3, 500);
         QTest::newRow("not loaded") << QSizeF(0, 0) << QSizeF(278, 300) << QRectF();
     }
     void fitPhoto()

@@ -7,9 +7,9 @@ SizeClass::Class toClass(int sizeClass)
 }
 } // namespace
 
-qreal ComponentGeometry::subHeaderHeight(int sizeClass)
+qreal ComponentGeometry::subHeaderHeight(int sizeClass, qreal scale, qreal medium)
 {
-    return SubHeaderGeometry::height(toClass(sizeClass));
+    return SubHeaderGeometry::height(toClass(sizeClass), scale, medium);
 }
 
 QSizeF ComponentGeometry::subHeaderIconSize(int sizeClass, const QSizeF &own)

@@ -20,7 +20,7 @@ public:
 
     using QObject::QObject;
 
-    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass);
+    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass, qreal scale = 1, qreal medium = 100);
     Q_INVOKABLE [[nodiscard]] static QSizeF subHeaderIconSize(int sizeClass, const QSizeF &own);
     Q_INVOKABLE [[nodiscard]] static SubHeaderGeometry subHeader(int sizeClass, const QSizeF &header,
                                                                  const QSizeF &title, const QSizeF &iconOwn,

@@ -58,7 +58,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: Stage.small ? 80 : 120
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale, 120)
         iconTexture: Icons.texture(screen.icon)
     }
 

@@ -48,7 +48,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: InfoRules.subHeaderHeight(Stage.sizeClass)
+        height: InfoRules.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: screen.title.toUpperCase()
         subTitle: ""
         iconTexture: Icons.texture(screen.page.icon)
@@ -72,7 +72,7 @@ ScreenBase {
 
     // The white page under the button, or under the header on a page without one.
     Rectangle {
-        y: InfoRules.pageTop(Stage.sizeClass, screen.page.socialButton)
+        y: InfoRules.pageTop(Stage.sizeClass, screen.page.socialButton, Stage.scale)
         width: screen.width
         height: Math.max(0, screen.height - y)
         color: "#ffffff"
@@ -82,9 +82,10 @@ ScreenBase {
         id: flick
         objectName: "column"
         visible: screen.columnShown
-        y: InfoRules.columnTop(Stage.sizeClass, screen.page.socialButton)
+        y: InfoRules.columnTop(Stage.sizeClass, screen.page.socialButton, Stage.scale)
         width: InfoRules.columnWidth(Stage.width)
-        height: InfoRules.columnHeight(Stage.height, Stage.sizeClass, screen.page.socialButton)
+        height: InfoRules.columnHeight(Stage.height, Stage.sizeClass, screen.page.socialButton,
+                                           Stage.scale)
         contentWidth: width
         contentHeight: entries.height + 2 * InfoRules.columnPadding
         flickableDirection: Flickable.VerticalFlick

@@ -30,7 +30,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: qsTr("NEWS")
         subTitle: ""
         iconTexture: Icons.texture("news_small")
