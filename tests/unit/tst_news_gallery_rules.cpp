@@ -39,6 +39,12 @@ private slots:
         // The date sits 14 left of the stock label place; the row is its title and 20.
         QCOMPARE(NewsRules::dateX(), NewsRules::STOCK_LABEL_LEFT - 14);
         QCOMPARE(NewsRules::rowHeight(57), 77.0);
+        // A large stage shares a short list's height out, up to twice a row's own; a long list
+        // and the other classes keep the rows' own height.
+        QCOMPARE(NewsRules::rowHeight(57, SizeClass::Large, 1400, 7), 154.0);
+        QCOMPARE(NewsRules::rowHeight(57, SizeClass::Large, 700, 7), 100.0);
+        QCOMPARE(NewsRules::rowHeight(57, SizeClass::Large, 700, 30), 77.0);
+        QCOMPARE(NewsRules::rowHeight(57, SizeClass::Medium, 1400, 7), 77.0);
     }
 
     void grid_data()

@@ -81,6 +81,27 @@ private slots:
         QCOMPARE(MallTheme::densityScale(enabled, known, dpi, width, height), expected);
     }
 
+    // A column of text or rows: the stage's width, but centred and bounded on a large stage lying
+    // down.
+    void readableWidth_data()
+    {
+        QTest::addColumn<QSizeF>("stage");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("phone") << QSizeF(360, 640) << 0.5 << 360.0;
+        QTest::newRow("tablet standing") << QSizeF(1080, 1920) << 1.5 << 1080.0;
+        QTest::newRow("tablet lying") << QSizeF(1280, 800) << 800.0 / 720 << 1000 * 800.0 / 720;
+        QTest::newRow("kiosk lying") << QSizeF(1920, 1080) << 1.5 << 1500.0;
+        QTest::newRow("medium lying") << QSizeF(800, 480) << 0.66 << 800.0;
+    }
+    void readableWidth()
+    {
+        QFETCH(QSizeF, stage);
+        QFETCH(qreal, scale);
+        QFETCH(qreal, width);
+        QCOMPARE(ComponentGeometry::readableWidth(stage.width(), stage.height(), scale), width);
+    }
+
     void scaleFollowsTheStage()
     {
         MallTheme *theme = MallTheme::instance();

@@ -1,5 +1,7 @@
 #include "theme/ComponentGeometry.h"
 
+#include <algorithm>
+
 namespace {
 SizeClass::Class toClass(int sizeClass)
 {
@@ -34,4 +36,11 @@ QRectF ComponentGeometry::spinner(const QSizeF &stage, qreal raise)
 {
     return {(stage.width() - SPINNER_SIDE) / 2, (stage.height() - SPINNER_SIDE) / 2 - raise, SPINNER_SIDE,
             SPINNER_SIDE};
+}
+
+qreal ComponentGeometry::readableWidth(qreal stageWidth, qreal stageHeight, qreal scale)
+{
+    if (SizeClass::of(stageWidth) != SizeClass::Large || stageWidth <= stageHeight)
+        return stageWidth;
+    return std::min(stageWidth, READABLE_WIDTH * std::max(qreal(1), scale));
 }

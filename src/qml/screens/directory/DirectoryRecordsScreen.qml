@@ -65,9 +65,9 @@ ScreenBase {
     DirectoryList {
         id: list
         objectName: "list"
-        x: 20
+        x: (screen.width - width) / 2
         y: header.height
-        width: screen.width - 40
+        width: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale) - 40
         height: screen.height - y
         rows: rows
         richText: screen.richText

@@ -64,8 +64,9 @@ ScreenBase {
         text: qsTr("Stay updated, follow us on Facebook")
         icon.width: InfoRules.socialIconSide(Stage.sizeClass) || icon.implicitWidth
         icon.height: InfoRules.socialIconSide(Stage.sizeClass) || icon.implicitHeight
-        // A label too long for a narrow screen wraps beside the icon rather than running off it.
-        label.width: Math.min(label.implicitWidth, width - icon.width - 3 * padding)
+        // A label too long for a narrow screen wraps beside the icon rather than running off it,
+        // kept clear of the red stripe at the left and of the right edge.
+        label.width: Math.min(label.implicitWidth, width - icon.width - 6 * padding)
         label.wrapMode: Text.WordWrap
         onClicked: LinkOpener.open(InfoRules.socialPageUrl())
     }
@@ -82,8 +83,11 @@ ScreenBase {
         id: flick
         objectName: "column"
         visible: screen.columnShown
+        // A column of readable width, centred where the stage is wider (a large stage lying down).
+        readonly property real stageColumn: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale)
+        x: (Stage.width - stageColumn) / 2
         y: InfoRules.columnTop(Stage.sizeClass, screen.page.socialButton, Stage.scale)
-        width: InfoRules.columnWidth(Stage.width)
+        width: InfoRules.columnWidth(stageColumn)
         height: InfoRules.columnHeight(Stage.height, Stage.sizeClass, screen.page.socialButton,
                                            Stage.scale)
         contentWidth: width
@@ -103,7 +107,7 @@ ScreenBase {
                 delegate: TextPageBlock {
                     required property var modelData
                     objectName: "textBlock"
-                    width: InfoRules.entryWidth(Stage.width)
+                    width: InfoRules.entryWidth(flick.stageColumn)
                     html: modelData.html
                     color: modelData.color
                     font.pixelSize: InfoRules.textPixelSize(modelData.size, screen.textScale)
@@ -113,7 +117,7 @@ ScreenBase {
             GeoMapButton {
                 objectName: "mapPicture"
                 visible: screen.page.mapPicture
-                width: InfoRules.entryWidth(Stage.width)
+                width: InfoRules.entryWidth(flick.stageColumn)
                 height: InfoRules.mapPictureHeight(width)
                 onClicked: LinkOpener.open(InfoRules.mapServiceUrl())
             }

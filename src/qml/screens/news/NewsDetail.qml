@@ -39,8 +39,9 @@ ScreenBase {
     Flickable {
         id: flick
         objectName: "flick"
+        x: (screen.width - width) / 2
         y: header.height
-        width: screen.width
+        width: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale)
         height: screen.height - y
         contentWidth: width
         contentHeight: column.height + 40

@@ -88,7 +88,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: Stage.small ? 80 : 100
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: qsTr("NEWSLETTER")
         subTitle: ""
         iconTexture: Icons.newsletter_small
