@@ -26,10 +26,11 @@ bool outside(const QString &text, double low, double high)
 
 QString NewsletterRules::checkIsNumeric(const QString &text, int maxLength)
 {
-    // Only the last character is looked at: it is the one just typed at the end of the field.
+    // Only the last character is looked at: it is the one just typed at the end of the field. A
+    // character outside the first plane is two code units, and both go.
     QString result = text;
     if (!result.isEmpty() && !isDigit(result.back()))
-        result.chop(1);
+        result.chop(result.size() >= 2 && result.back().isLowSurrogate() && result.at(result.size() - 2).isHighSurrogate() ? 2 : 1);
     if (result.size() > maxLength)
         result.chop(1);
     return result;

@@ -29,10 +29,19 @@ QVariantList read()
     return fromStored(KeyValueStore(STORE).value(KEY));
 }
 
-bool append(const QVariantMap &record)
+std::optional<QVariantList> readWhole()
+{
+    const KeyValueStore store(STORE);
+    if (!store.isIntact())
+        return std::nullopt;
+    return fromStored(store.value(KEY));
+}
+
+bool append(QVariantMap record)
 {
     KeyValueStore store(STORE);
     QJsonArray list = stored(store);
+    record.insert(QStringLiteral("id"), static_cast<double>(ReceiptRules::nextId(ReceiptRules::idOf(record), list.toVariantList())));
     list.append(QJsonObject::fromVariantMap(record));
     return store.setValue(KEY, list);
 }
