@@ -365,16 +365,11 @@ void Main::menuSelection(const QVariant &payload)
         return;
     }
     if (id == MenuEntry::PARKING) {
+        // Written again as the summary is shown; what it shows is what the device holds.
+        if (m_parking.isComplete() && !m_parking.save())
+            m_parking = ParkingRecord::load();
         if (m_parking.isComplete()) {
-            // Written again as the summary is shown; what it shows is what the device holds.
-            if (!m_parking.save())
-                m_parking = ParkingRecord::load();
-            if (m_parking.isComplete()) {
-                show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
-                return;
-            }
-            m_parking = ParkingRecord();
-            show(ScreenId::PARKING1);
+            show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
         } else {
             m_parking = ParkingRecord();
             show(ScreenId::PARKING1);

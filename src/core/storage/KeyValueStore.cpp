@@ -35,6 +35,7 @@ bool KeyValueStore::load()
     QFile file(path);
     m_read = false;
     if (!file.exists()) {
+        m_data = QJsonObject();
         m_loaded = true;
         m_read = true;
         return true;
@@ -63,6 +64,7 @@ bool KeyValueStore::load()
     const QString aside = path + QStringLiteral(".unreadable-")
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
     if (QFile::rename(path, aside)) {
+        m_data = QJsonObject();
         qCWarning(lcStore) << "store" << m_name << "could not be read; moved to" << aside;
     } else {
         qCWarning(lcStore) << "store" << m_name << "could not be read nor moved aside";
