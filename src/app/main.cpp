@@ -81,7 +81,8 @@ int main(int argc, char *argv[])
     parser.process(app);
     // Options that cannot be followed are refused, as the parser refuses unknown ones.
     const auto refuse = [](const QString &message) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()), qPrintable(message));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                     qPrintable(message));
         return 1;
     };
     static const QRegularExpression sizeForm(QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$"));

@@ -40,7 +40,8 @@ bool NewsletterSender::send(const NewsletterRules::Form &form)
     // the cap, rather than buffered whole.
     const auto capReply = [reply] {
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (reply->bytesAvailable() > MAX_REPLY_BYTES || (announced.isValid() && announced.toLongLong() > MAX_REPLY_BYTES)) {
+        if (reply->bytesAvailable() > MAX_REPLY_BYTES
+            || (announced.isValid() && announced.toLongLong() > MAX_REPLY_BYTES)) {
             qCDebug(lcNewsletter) << "reply larger than" << MAX_REPLY_BYTES << "bytes: cut off";
             reply->abort();
         }

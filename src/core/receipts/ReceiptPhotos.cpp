@@ -72,10 +72,11 @@ std::optional<QSet<QString>> namedCopies()
 
 QString captureFile()
 {
-    QTemporaryFile file(QDir::tempPath() + QLatin1Char('/') + CAPTURE_PREFIX + QStringLiteral("XXXXXX.jpg"));
+    const QString start = QDir::tempPath() + QLatin1Char('/') + CAPTURE_PREFIX;
+    QTemporaryFile file(start + QStringLiteral("XXXXXX.jpg"));
     file.setAutoRemove(false);
     if (!file.open())
-        return QDir::tempPath() + QLatin1Char('/') + CAPTURE_PREFIX + QString::number(Clock::nowMSecs()) + QStringLiteral(".jpg");
+        return start + QString::number(Clock::nowMSecs()) + QStringLiteral(".jpg");
     return file.fileName();
 }
 

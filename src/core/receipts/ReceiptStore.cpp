@@ -41,7 +41,8 @@ bool append(QVariantMap record)
 {
     KeyValueStore store(STORE);
     QJsonArray list = stored(store);
-    record.insert(QStringLiteral("id"), static_cast<double>(ReceiptRules::nextId(ReceiptRules::idOf(record), list.toVariantList())));
+    const qint64 id = ReceiptRules::nextId(ReceiptRules::idOf(record), list.toVariantList());
+    record.insert(QStringLiteral("id"), static_cast<double>(id));
     list.append(QJsonObject::fromVariantMap(record));
     return store.setValue(KEY, list);
 }

@@ -78,9 +78,10 @@ bool KeyValueStore::isIntact() const
     if (!m_read)
         return false;
     const QFileInfo file(filePath());
-    return QDir(file.absolutePath())
-        .entryList({file.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files | QDir::Hidden | QDir::System)
-        .isEmpty();
+    const QStringList aside = QDir(file.absolutePath())
+                                  .entryList({file.fileName() + QStringLiteral(".unreadable-*")},
+                                             QDir::Files | QDir::Hidden | QDir::System);
+    return aside.isEmpty();
 }
 
 std::optional<QJsonObject> KeyValueStore::decode(const QByteArray &bytes)
@@ -117,7 +118,8 @@ bool KeyValueStore::save(const std::function<void(QJsonObject &)> &change)
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
     QLockFile lock(lockPath());
     if (!lock.tryLock(LOCK_TIMEOUT_MS)) {
-        qCWarning(lcStore) << "cannot write store" << m_name << "while its lock cannot be taken:" << lock.error();
+        qCWarning(lcStore) << "cannot write store" << m_name << "while its lock cannot be taken:"
+                           << lock.error();
         return false;
     }
     // The change is made to the file as it is now, with what another writer may have put there since

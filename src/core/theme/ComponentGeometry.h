@@ -41,6 +41,6 @@ public:
     // headerHeight down the stage): at its place on the stage, but never above the screen's free
     // area (contentTop, below its sub-header, search field or button), whose controls it would
     // cover on a short stage; then as high in that area as the screen lets it.
-    Q_INVOKABLE [[nodiscard]] static qreal feedSpinnerY(qreal stageHeight, qreal headerHeight, qreal contentTop,
-                                                        qreal raise = SPINNER_RAISE);
+    Q_INVOKABLE [[nodiscard]] static qreal feedSpinnerY(qreal stageHeight, qreal headerHeight,
+                                                        qreal contentTop, qreal raise = SPINNER_RAISE);
 };
