@@ -119,6 +119,8 @@ TestCase {
         SessionManager.language = "eng";
         const engBefore = testContent.requestCount(eng);
         testContent.setFault(eng, "delay:2000");
+        // Without a stored copy to show at once:
+        verify(testContent.removeFile(storageDir + "/local/xml/eng/restaurants.xml"));
         fromMenu("Ristoranti");
         // Emptied, spinner turning, texts in the new language while the new document loads.
         compare(s.list.count, 0);
@@ -321,8 +323,8 @@ TestCase {
         const field = findChild(s, "searchField");
         verify(field.activeFocus);
         loaded(s);
-        compare(s.list.count, 23); // 22 stores and a nameless one; the store of two categories once
-        compare(s.list.rows.labelAt(0), "UNKNOWN");
+        compare(s.list.count, 22); // the store of two categories once; the nameless one left out
+        verify(s.list.rows.labelAt(0) !== "UNKNOWN");
         keyClick("&");
         compare(s.list.count, 1);
         compare(s.list.rows.labelAt(0), "ZETA & CO");
@@ -334,7 +336,7 @@ TestCase {
         compare(s.list.count, 20);
         for (let i = 0; i < s.list.count; ++i)
             verify(s.list.rows.labelAt(i).startsWith("NEGOZIO"), s.list.rows.labelAt(i));
-        // "n" would be in "UNKNOWN", but the nameless record is only matched by the empty text.
+        // No row stands for the nameless record.
         field.text = "n";
         verify(s.list.rows.labelAt(0) !== "UNKNOWN");
 
@@ -345,7 +347,7 @@ TestCase {
         back();
         compare(nav().current, "searchShops");
         compare(field.text, "");
-        compare(s.list.count, 23);
+        compare(s.list.count, 22);
         compare(s.list.selectedIndex, -1);
         compare(s.list.scrollPosition, 0);
 
@@ -436,7 +438,7 @@ TestCase {
         compare(nav().current, "allShops");
         compare(findChild(stores, "promptText").text, "Select a store");
         compare(stores.list.rows.labelAt(0), "ZETA & CO");
-        compare(stores.list.rows.labelAt(1), "UNKNOWN");
+        verify(stores.list.rows.labelAt(1) !== "UNKNOWN"); // the nameless record is left out
         tryCompare(stores.list, "scrollPosition", 1, 5000);
         tapRow(stores.list, 0);
         compare(nav().current, "pathfinder");
