@@ -354,6 +354,7 @@ TestCase {
         // Typed before the new language's feed completes: nothing filtered, then the whole list.
         SessionManager.language = "eng";
         testContent.setFault("/app_mobile/xml/eng/ristorante.xml", "delay:2000");
+        verify(testContent.removeFile(storageDir + "/local/xml/eng/restaurants.xml")); // none shown at once
         fromMenu("Ristoranti");
         Router.raise("restaurantsCategories", "search", null);
         settle();

@@ -35,6 +35,7 @@ public:
     // Binds to address:port (0 = a free port). Returns the port, or 0 on failure.
     quint16 start(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
     [[nodiscard]] QString origin() const;
+    [[nodiscard]] quint16 port() const { return m_port; }
     // The origin text replaced by origin() in every .xml body served (empty: none is replaced).
     void setCanonicalOrigin(const QString &origin) { m_canonicalOrigin = origin; }
     [[nodiscard]] QString canonicalOrigin() const { return m_canonicalOrigin; }

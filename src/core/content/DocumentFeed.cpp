@@ -180,10 +180,11 @@ bool DocumentFeed::pruneDirectory(QDomElement root, const QString &element)
     return records > 0;
 }
 
-void DocumentFeed::addValidators(QNetworkRequest &request, const QString &copy)
+bool DocumentFeed::addValidators(QNetworkRequest &request, const QString &copy)
 {
     if (copy.isEmpty())
-        return;
+        return false;
+    bool added = false;
     const QList<QByteArray> lines = readStored(validatorsPath(copy)).split('\n');
     for (const QByteArray &line : lines) {
         const qsizetype colon = line.indexOf(':');
@@ -191,9 +192,12 @@ void DocumentFeed::addValidators(QNetworkRequest &request, const QString &copy)
             continue;
         const QByteArray name = line.left(colon).trimmed();
         const QByteArray value = line.mid(colon + 1).trimmed();
-        if ((name == IF_NONE_MATCH || name == IF_MODIFIED_SINCE) && isValidator(value))
+        if ((name == IF_NONE_MATCH || name == IF_MODIFIED_SINCE) && isValidator(value)) {
             request.setRawHeader(name, value);
+            added = true;
+        }
     }
+    return added;
 }
 
 QByteArray DocumentFeed::validators(const QNetworkReply *reply)
@@ -213,8 +217,9 @@ void DocumentFeed::fetch(const Source &source, const DocumentKind &kind, Documen
     const QUrl url = source.url;
     QNetworkRequest networkRequest(url);
     networkRequest.setTransferTimeout(m_timeoutMs);
+    bool conditional = false;
     if (source.server) {
-        addValidators(networkRequest, source.copy);
+        conditional = addValidators(networkRequest, source.copy);
         networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                     QNetworkRequest::UserVerifiedRedirectPolicy);
     }
@@ -224,19 +229,20 @@ void DocumentFeed::fetch(const Source &source, const DocumentKind &kind, Documen
                    [url](const QUrl &target) { return Network::sameOrigin(url, target); });
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     // Each reply finishes once; its handler is this request's own and dies with the reply.
-    connect(reply, &QNetworkReply::finished, this, [reply, source, kind, handler = std::move(handler),
+    connect(reply, &QNetworkReply::finished, this, [reply, source, kind, conditional, handler = std::move(handler),
                                                      failed = std::move(failed)] {
         const QString where = source.url.toString();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         Fetched fetched;
         fetched.server = source.server;
         if (source.server && status.toInt() == 304 && reply->error() == QNetworkReply::NoError) {
-            // Not modified: the stored copy is the server's document, as it was received.
-            fetched.bytes = source.copy.isEmpty() ? QByteArray() : readStored(source.copy);
+            // Not modified: the stored copy is the server's document, as it was received. Only an
+            // answer to the validators sent says so.
+            fetched.bytes = conditional ? readStored(source.copy) : QByteArray();
             fetched.changed = false;
             fetched.notModified = true;
             if (fetched.bytes.isEmpty()) {
-                qCDebug(lcData) << "load failed" << where << "304 without a stored copy";
+                qCDebug(lcData) << "load failed" << where << "304 without a stored copy asked about";
                 failed();
                 return;
             }

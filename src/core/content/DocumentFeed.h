@@ -106,7 +106,8 @@ private:
     void fetch(const Source &source, const DocumentKind &kind, DocumentHandler handler, Failure failed);
     static void rebasePackaged(const QUrl &url, QByteArray &bytes);
     static void store(const DocumentKind &kind, const QString &folder, const Fetched &fetched);
-    static void addValidators(QNetworkRequest &request, const QString &copy);
+    // Adds the stored copy's validators to the request; false when there are none.
+    static bool addValidators(QNetworkRequest &request, const QString &copy);
     [[nodiscard]] static QByteArray validators(const QNetworkReply *reply);
 
     int m_timeoutMs = REQUEST_TIMEOUT_MS;

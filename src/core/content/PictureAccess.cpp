@@ -3,6 +3,8 @@
 #include "app/Network.h"
 #include "app/Settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -28,7 +30,9 @@ PictureAccess::PictureAccess(QObject *parent, int deadlineMs)
     , m_deadlineMs(deadlineMs)
 {
     setTransferTimeout(deadlineMs);
-    if (const QString where = cacheFolder(); !where.isEmpty()) {
+    // A folder that cannot be made (a file in its place, a read-only parent) means no cache.
+    if (const QString where = cacheFolder(); !where.isEmpty() && QDir().mkpath(where)
+        && QFileInfo(where).isWritable()) {
         auto *cache = new QNetworkDiskCache(this);
         cache->setCacheDirectory(where);
         cache->setMaximumCacheSize(CACHE_BYTES);
