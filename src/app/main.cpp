@@ -14,6 +14,8 @@
 #include "platform/LinkOpener.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -169,7 +171,10 @@ int main(int argc, char *argv[])
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     MapImages::install(view.engine());
-    PictureNetwork::install(view.engine());
+    // The pictures seen online are kept in the platform's cache location.
+    PictureNetwork::install(view.engine(),
+                            QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                                .filePath(QStringLiteral("pictures")));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
     view.resize(sizeMatch.captured(1).toInt(), sizeMatch.captured(2).toInt());

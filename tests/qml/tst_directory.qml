@@ -145,6 +145,8 @@ TestCase {
         SessionManager.language = "eng";
         const engBefore = testContent.requestCount(eng);
         testContent.setFault(eng, "delay:2000");
+        // Without a stored copy to show at once:
+        verify(testContent.removeFile(storageDir + "/local/xml/eng/restaurants.xml"));
         fromMenu("Ristoranti");
         // Emptied, spinner turning, texts in the new language while the new document loads.
         compare(s.list.count, 0);
@@ -347,8 +349,8 @@ TestCase {
         const field = findChild(s, "searchField");
         verify(field.activeFocus);
         loaded(s);
-        compare(s.list.count, 23); // 22 stores and a nameless one; the store of two categories once
-        compare(s.list.rows.labelAt(0), "UNKNOWN");
+        compare(s.list.count, 22); // the store of two categories once; the nameless one left out
+        verify(s.list.rows.labelAt(0) !== "UNKNOWN");
         keyClick("&");
         compare(s.list.count, 1);
         compare(s.list.rows.labelAt(0), "ZETA & CO");
@@ -360,7 +362,7 @@ TestCase {
         compare(s.list.count, 20);
         for (let i = 0; i < s.list.count; ++i)
             verify(s.list.rows.labelAt(i).startsWith("NEGOZIO"), s.list.rows.labelAt(i));
-        // "n" would be in "UNKNOWN", but the nameless record is only matched by the empty text.
+        // No row stands for the nameless record.
         field.text = "n";
         verify(s.list.rows.labelAt(0) !== "UNKNOWN");
 
@@ -371,13 +373,14 @@ TestCase {
         back();
         compare(nav().current, "searchShops");
         compare(field.text, "");
-        compare(s.list.count, 23);
+        compare(s.list.count, 22);
         compare(s.list.selectedIndex, -1);
         compare(s.list.scrollPosition, 0);
 
         // Typed before the new language's feed completes: nothing filtered, then the whole list.
         SessionManager.language = "eng";
         testContent.setFault("/app_mobile/xml/eng/ristorante.xml", "delay:2000");
+        verify(testContent.removeFile(storageDir + "/local/xml/eng/restaurants.xml")); // none shown at once
         fromMenu("Ristoranti");
         Router.raise("restaurantsCategories", "search", null);
         settle();
@@ -462,7 +465,7 @@ TestCase {
         compare(nav().current, "allShops");
         compare(findChild(stores, "promptText").text, "Select a store");
         compare(stores.list.rows.labelAt(0), "ZETA & CO");
-        compare(stores.list.rows.labelAt(1), "UNKNOWN");
+        verify(stores.list.rows.labelAt(1) !== "UNKNOWN"); // the nameless record is left out
         tryCompare(stores.list, "scrollPosition", 1, 5000);
         tapRow(stores.list, 0);
         compare(nav().current, "pathfinder");
