@@ -32,6 +32,14 @@ qint64 idOf(const QVariantMap &record)
     return ok ? std::llround(id) : -1;
 }
 
+qint64 nextId(qint64 moment, const QVariantList &stored)
+{
+    qint64 id = moment;
+    for (const QVariant &r : stored)
+        id = std::max(id, idOf(r.toMap()) + 1);
+    return id;
+}
+
 QRectF turnedPhoto(const QSizeF &area, const QSizeF &photo, bool rightAligned)
 {
     if (area.isEmpty() || photo.isEmpty())

@@ -32,6 +32,16 @@ AlertGeometry ComponentGeometry::alert(qreal okButtonHeight)
     return AlertGeometry::compute(okButtonHeight);
 }
 
+qreal ComponentGeometry::feedSpinnerY(qreal stageHeight, qreal headerHeight, qreal contentTop, qreal raise)
+{
+    const qreal onStage = spinnerY(stageHeight, raise) - headerHeight;
+    const qreal inArea = contentTop + SPINNER_GAP;
+    if (onStage >= inArea)
+        return onStage;
+    const qreal lowest = stageHeight - headerHeight - SPINNER_SIDE;
+    return std::max(contentTop, std::min(inArea, lowest));
+}
+
 QRectF ComponentGeometry::spinner(const QSizeF &stage, qreal raise)
 {
     return {(stage.width() - SPINNER_SIDE) / 2, (stage.height() - SPINNER_SIDE) / 2 - raise, SPINNER_SIDE,
