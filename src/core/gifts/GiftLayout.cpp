@@ -35,7 +35,8 @@ GiftHomePlaces GiftLayout::home(const QSizeF &screen, qreal pageTop, const QSize
     if (bw * ratio > roomHigh)
         bw = std::max<qreal>(0, roomHigh / ratio);
     const qreal bh = bw * ratio;
-    const qreal gap = std::min(m, w - 2 * m - 2 * bw) > 0 ? std::min(m, w - 2 * m - 2 * bw) : m;
+    // A margin apart, or as far as buttons of the full width leave between them at the margins.
+    const qreal gap = std::max<qreal>(0, std::min(m, w - 2 * m - 2 * bw));
     const qreal block = headlineHeight + m + bh;
     const qreal top = restTop + std::max<qreal>(m, (rest - block) / 2);
     p.headline = QRectF(m, top, std::max<qreal>(0, w - 2 * m), headlineHeight);
