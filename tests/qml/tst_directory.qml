@@ -23,6 +23,13 @@ TestCase {
         }
     }
 
+    Component {
+        id: labelComponent
+        Text {
+            font.pixelSize: 24
+        }
+    }
+
     SignalSpy {
         id: shows
         target: Router
@@ -102,6 +109,25 @@ TestCase {
         compare(restaurants.list.rows.labelAt(0), "BAR & CAFFÈ");
         compare(findChild(row(restaurants.list, 0), "rowLabel").textFormat, Text.PlainText);
         compare(findChild(restaurants, "searchButton").text, "Cerca un ristorante");
+    }
+
+    // A label shown as simple HTML draws every character of its name: a bare "&" ("H&M") is not the
+    // start of a reference, and the literal "&#038;" of the store categories is an "&".
+    function test_ampersandsInStyledLabels_data() {
+        return [
+            { tag: "H&M", html: "H&M", shown: "H&M" },
+            { tag: "AT&T", html: "AT&T", shown: "AT&T" },
+            { tag: "X&Y", html: "X&Y", shown: "X&Y" },
+            { tag: "literal reference", html: "CASA &#038; CUCINA", shown: "CASA & CUCINA" },
+            { tag: "known reference", html: "AT&amp;T", shown: "AT&T" },
+        ];
+    }
+    function test_ampersandsInStyledLabels(row) {
+        const styled = createTemporaryObject(labelComponent, test,
+                                             { textFormat: Text.StyledText, text: ServerHtml.styled(row.html) });
+        const plain = createTemporaryObject(labelComponent, test, { textFormat: Text.PlainText, text: row.shown });
+        verify(plain.implicitWidth > 0);
+        compare(styled.implicitWidth, plain.implicitWidth);
     }
 
     // The feed is asked once per language; a change of language reloads in the new one.
