@@ -187,29 +187,30 @@ void DataManager::request(Feed feed)
     // keeps its place when the same rows come back.
     struct Race
     {
-        bool shown = false;       // a completion has been announced
-        bool serverDone = false;  // the server's answer is in (or failed)
-        bool localFailed = false; // no local copy was usable
+        bool shown = false;          // a completion has been announced
+        bool serverAnswered = false; // the server's document is in: a local one is too late
+        bool serverFailed = false;
+        bool localFailed = false;    // no local copy was usable
     };
     const auto race = std::make_shared<Race>();
     m_documents.load(
         kind.documents,
         [complete, current, race](const QList<QDomElement> &selected, bool fromServer, bool) {
-            if (race->serverDone || !current())
+            if (race->serverAnswered || !current())
                 return;
             race->shown = true;
             complete(selected, fromServer);
         },
         [nothing, current, race] {
             race->localFailed = true;
-            if (race->serverDone && !race->shown && current())
+            if (race->serverFailed && !race->shown && current())
                 nothing();
         },
         DocumentFeed::Pass::Local, language);
     m_documents.load(
         kind.documents,
         [this, &kind, complete, current, race](const QList<QDomElement> &selected, bool fromServer, bool changed) {
-            race->serverDone = true;
+            race->serverAnswered = true;
             if (!current())
                 return;
             if (race->shown && !changed) {
@@ -220,7 +221,7 @@ void DataManager::request(Feed feed)
             complete(selected, fromServer);
         },
         [nothing, current, race] {
-            race->serverDone = true;
+            race->serverFailed = true;
             if (race->localFailed && !race->shown && current())
                 nothing();
         },
