@@ -218,6 +218,20 @@ private slots:
         QCOMPARE(again.count(), 1);
         QCOMPARE(readFile(copyPath(QStringLiteral("news.xml"))), copy);
 
+        // A copy that differs from the server's document only between its rows: the server's is
+        // stored, and the rows on screen are not replaced.
+        QByteArray spaced = copy;
+        spaced.replace("<data>", "<data>\n  <!-- an older copy -->\n");
+        QVERIFY(spaced != copy);
+        writeFile(copyPath(QStringLiteral("news.xml")), spaced);
+        QVERIFY(QFile::remove(Settings::storagePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml")))));
+        DataManager::resetInstance();
+        QSignalSpy same(data(), &DataManager::newsLoaded);
+        data()->getNews();
+        QTRY_VERIFY_WITH_TIMEOUT(data()->fromServer(QStringLiteral("news")), 10000);
+        QCOMPARE(same.count(), 1);
+        QCOMPARE(readFile(copyPath(QStringLiteral("news.xml"))), copy);
+
         // A different stored copy: the server's document replaces it on screen and on disk.
         writeFile(copyPath(QStringLiteral("news.xml")), STORED);
         QVERIFY(QFile::remove(Settings::storagePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml")))));

@@ -5,6 +5,8 @@
 #include "receipts/ReceiptStore.h"
 #include "session/SessionManager.h"
 
+#include <QTextStream>
+
 #include <memory>
 #include <utility>
 
@@ -213,7 +215,7 @@ void DataManager::request(Feed feed)
             race->serverAnswered = true;
             if (!current())
                 return;
-            if (race->shown && !changed) {
+            if (race->shown && (!changed || sameRows(kind, selected))) {
                 m_fromServer[at(kind.feed)] = fromServer;
                 return;
             }
@@ -226,6 +228,29 @@ void DataManager::request(Feed feed)
                 nothing();
         },
         DocumentFeed::Pass::Server, language);
+}
+
+bool DataManager::sameRows(const FeedKind &kind, const QList<QDomElement> &selected) const
+{
+    const std::size_t i = at(kind.feed);
+    if (kind.yield == Yield::SearchRecords)
+        return m_records[i] == DirectoryIndex::searchRecords(selected, kind.yieldName);
+    const QList<QDomElement> &shown = m_elements[i];
+    if (kind.yield != Yield::Elements || shown.size() != selected.size())
+        return false;
+    for (qsizetype n = 0; n < shown.size(); ++n) {
+        QString a;
+        QString b;
+        QTextStream sa(&a);
+        QTextStream sb(&b);
+        shown.at(n).save(sa, 0);
+        selected.at(n).save(sb, 0);
+        sa.flush();
+        sb.flush();
+        if (a != b)
+            return false;
+    }
+    return true;
 }
 
 bool DataManager::fromServer(const QString &feed) const
