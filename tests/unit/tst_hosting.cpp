@@ -14,6 +14,7 @@
 #include "session/SessionManager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -337,6 +338,32 @@ private slots:
         pictures.reset();
         QVERIFY(!load(own).isEmpty());
         QCOMPARE(ImageRule::source(own.toString(), ImageRule::Kind::Gallery, false), own);
+
+        // A corrupt cache: every kept file overwritten with junk; the picture comes from the
+        // network again.
+        {
+            ContentServer fresh(tree.path());
+            QVERIFY(fresh.start() != 0);
+            m_sandbox->values.origin = fresh.origin();
+            Settings::set(m_sandbox->values);
+            PictureAccess::setOnline(true);
+            const QUrl url(fresh.origin() + QStringLiteral("/media/p.png"));
+            QVERIFY(!load(url).isEmpty());
+            QDirIterator kept(cache.filePath(QStringLiteral("pictures")), QDir::Files, QDirIterator::Subdirectories);
+            int corrupted = 0;
+            while (kept.hasNext()) {
+                writeFile(kept.next(), "junk");
+                ++corrupted;
+            }
+            QVERIFY(corrupted > 0);
+            PictureAccess afterwards;
+            QNetworkReply *reply = afterwards.get(QNetworkRequest(url));
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            QVERIFY(done.wait(10000));
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            QCOMPARE(reply->readAll(), readFile(tree.filePath(QStringLiteral("media/p.png"))));
+            delete reply;
+        }
 
         // A file where the cache folder should be: loads still succeed, uncached.
         PictureAccess::setOnline(true);
