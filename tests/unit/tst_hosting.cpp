@@ -156,6 +156,18 @@ private slots:
         QCOMPARE(m_other->requestCount(STORES), 0);
     }
 
+    // A redirect within the origin is followed, and its document is the server's.
+    void aRedirectWithinTheOriginIsFollowed()
+    {
+        goOnline();
+        QVERIFY(m_server->setFault(STORES, QStringLiteral("redirect:/app_mobile/xml/eng/stores.xml")));
+        QSignalSpy shops(data(), &DataManager::shopsLoaded);
+        data()->getShops();
+        QTRY_VERIFY_WITH_TIMEOUT(data()->fromServer(QStringLiteral("shops")), 10000);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/app_mobile/xml/eng/stores.xml")), 1);
+        QVERIFY(readFile(copyPath(QStringLiteral("stores.xml"))).contains("server eng"));
+    }
+
     // An announced length over the cap ends the request when the headers arrive, not at the
     // deadline: with a 60 s deadline the load is over within seconds.
     void anAnnouncedLengthOverTheCapEndsAtTheHeaders()
