@@ -126,14 +126,11 @@ void TextCheck::look(QQuickItem *item)
         if (!a->clip())
             continue;
         const QRectF area = a->mapRectToScene(QRectF(0, 0, a->width(), a->height()));
-        bool across = true;
-        bool along = true;
         if (a->inherits("QQuickFlickable")) {
-            const bool sideways = number(a, "contentWidth") > a->width() + TOLERANCE;
-            const bool upDown = number(a, "contentHeight") > a->height() + TOLERANCE;
-            across = !sideways;
-            along = !upDown;
-            if (reachesOut(t.shown, area, across, along))
+            // Held whole only along the ways the page does not scroll.
+            const bool scrollsSideways = number(a, "contentWidth") > a->width() + TOLERANCE;
+            const bool scrollsUpDown = number(a, "contentHeight") > a->height() + TOLERANCE;
+            if (reachesOut(t.shown, area, !scrollsSideways, !scrollsUpDown))
                 cutBy << describe(a);
             t.shown = t.shown.intersected(area);
         } else if (reachesOut(t.shown, area, true, true)) {
