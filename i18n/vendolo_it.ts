@@ -473,7 +473,7 @@
     </message>
 </context>
 <context>
-    <name>FeedStatus</name>
+    <name>FeedMessage</name>
     <message>
         <source>Content not available</source>
         <translation>Contenuto non disponibile</translation>

@@ -3,6 +3,7 @@
 #include "PictureNetwork.h"
 #include "QmlTypes.h"
 #include "ScreenTour.h"
+#include "Stage.h"
 #include "app/Vendolo.h"
 #include "content/DataManager.h"
 #include "storage/KeyValueStore.h"
@@ -156,6 +157,10 @@ int main(int argc, char *argv[])
     const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));
     const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
     view.resize(size.isValid() ? size : QSize(360, 640));
+    // The stage and the root have their final size before the first item is made, so that every
+    // skin and layout is computed once, at that size.
+    Stage::instance()->resize(view.width(), view.height());
+    view.setInitialProperties({{QStringLiteral("width"), view.width()}, {QStringLiteral("height"), view.height()}});
     QObject::connect(&view, &QQuickWindow::sceneGraphInitialized, &vendolo, &Vendolo::contextCreated);
     QObject::connect(&view, &QQuickWindow::sceneGraphError, &vendolo, [&vendolo] { vendolo.contextLost(); });
     QObject::connect(&view, &QQuickWindow::widthChanged, &vendolo, [&] { vendolo.resize(view.size()); });

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import QtMultimedia
 import Vendolo
 
@@ -11,6 +10,8 @@ Item {
 
     signal taken(string file)
     signal cancelled()
+    // The device has no camera: the page is of no use.
+    signal noCamera()
 
     // A photograph is being taken.
     property bool busy: false
@@ -22,6 +23,13 @@ Item {
     Component.onCompleted: {
         if (Window.window)
             page.parent = Window.window.contentItem;
+        if (devices.videoInputs.length === 0)
+            page.noCamera();
+    }
+
+    // The cameras are asked for here, when a photograph is to be taken, and nowhere else.
+    MediaDevices {
+        id: devices
     }
 
     Rectangle {
@@ -35,11 +43,11 @@ Item {
         Accessible.ignored: true
     }
 
-    // Opened only on a device that has a camera (the seam has looked): its default one.
+    // The device's default camera, when it has one.
     CaptureSession {
         camera: Camera {
             id: camera
-            active: true
+            active: devices.videoInputs.length > 0
             onErrorOccurred: (error, errorString) => problem.text = qsTr("The camera cannot be used.")
         }
         imageCapture: ImageCapture {

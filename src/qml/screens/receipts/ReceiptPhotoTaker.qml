@@ -6,7 +6,8 @@ import Vendolo
 Item {
     id: taker
 
-    // ReceiptCamera.CapturePage or ReceiptCamera.FilePicker.
+    // ReceiptCamera.CapturePage or ReceiptCamera.FilePicker. The capture page gives way to the
+    // picker on a device without a camera.
     function open(way: int) {
         loader.sourceComponent = way === ReceiptCamera.CapturePage ? capturePage : picker;
     }
@@ -19,6 +20,7 @@ Item {
         ReceiptCapturePage {
             onTaken: (file) => ReceiptCamera.deliver(file)
             onCancelled: ReceiptCamera.cancel()
+            onNoCamera: Qt.callLater(taker.open, ReceiptCamera.FilePicker)
         }
     }
     Component {
