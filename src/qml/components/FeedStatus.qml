@@ -20,8 +20,8 @@ Item {
 
     readonly property alias spinner: spinner
     // The message and its button exist once a load has ended with nothing to show (null before).
-    readonly property Item message: panel.item ? panel.item["message"] : null
-    readonly property Item retryButton: panel.item ? panel.item["retryButton"] : null
+    readonly property Item message: (panel.item as FeedMessage)?.message ?? null
+    readonly property Item retryButton: (panel.item as FeedMessage)?.retryButton ?? null
 
     signal retryRequested()
 

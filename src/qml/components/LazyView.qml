@@ -1,7 +1,7 @@
 import QtQuick
 
-// A view hidden at start: its file is read and the view made the first time it is shown, then
-// kept. show(text) and hide() reach the view, which has both; its objectName is viewName.
+// An OverlayView hidden at start: its file is read and the view made the first time it is shown,
+// then kept. show(text) and hide() reach the view; its objectName is viewName.
 Loader {
     id: lazy
 
@@ -9,11 +9,10 @@ Loader {
 
     function show(text: string) {
         lazy.active = true;
-        lazy.item["show"](text);
+        (lazy.item as OverlayView).show(text);
     }
     function hide() {
-        if (lazy.item)
-            lazy.item["hide"]();
+        (lazy.item as OverlayView)?.hide();
     }
 
     active: false

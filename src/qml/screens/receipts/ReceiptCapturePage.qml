@@ -10,8 +10,8 @@ Item {
 
     signal taken(string file)
     signal cancelled()
-    // The device has no camera: the page is of no use.
-    signal noCamera()
+    // Whether the device has a camera (the page is of no use without one).
+    readonly property bool hasCamera: devices.videoInputs.length > 0
 
     // A photograph is being taken.
     property bool busy: false
@@ -23,8 +23,6 @@ Item {
     Component.onCompleted: {
         if (Window.window)
             page.parent = Window.window.contentItem;
-        if (devices.videoInputs.length === 0)
-            page.noCamera();
     }
 
     // The cameras are asked for here, when a photograph is to be taken, and nowhere else.
@@ -47,7 +45,7 @@ Item {
     CaptureSession {
         camera: Camera {
             id: camera
-            active: devices.videoInputs.length > 0
+            active: page.hasCamera
             onErrorOccurred: (error, errorString) => problem.text = qsTr("The camera cannot be used.")
         }
         imageCapture: ImageCapture {

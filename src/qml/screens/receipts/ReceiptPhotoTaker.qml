@@ -20,7 +20,6 @@ Item {
         ReceiptCapturePage {
             onTaken: (file) => ReceiptCamera.deliver(file)
             onCancelled: ReceiptCamera.cancel()
-            onNoCamera: Qt.callLater(taker.open, ReceiptCamera.FilePicker)
         }
     }
     Component {
@@ -34,5 +33,10 @@ Item {
     Loader {
         id: loader
         objectName: "photoTaker"
+        // A device without a camera: the picker instead.
+        onLoaded: {
+            if ((loader.item as ReceiptCapturePage)?.hasCamera === false)
+                taker.open(ReceiptCamera.FilePicker);
+        }
     }
 }
