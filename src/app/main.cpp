@@ -23,6 +23,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <memory>
 
@@ -31,6 +34,13 @@ Q_IMPORT_QML_PLUGIN(Vendolo_DevToolsPlugin)
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // Pictures are decoded into buffers of megabytes and released when their screen is not shown:
+    // such buffers get pages of their own, which go back to the system when released, instead of
+    // growing the heap for good (glibc raises its threshold after the first large release).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vendolo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vendolo"));
