@@ -140,6 +140,9 @@ Item {
         function onLinkRefused(message: string) {
             linkNotice.show(message);
         }
+        function onSaveFailed(message: string) {
+            linkNotice.show(message);
+        }
         function onInputCleared() {
             linkNotice.hide();
             linkCode.hide();
