@@ -3,6 +3,7 @@
 #include "PictureNetwork.h"
 #include "QmlTypes.h"
 #include "ScreenTour.h"
+#include "Stage.h"
 #include "app/Vendolo.h"
 #include "content/DataManager.h"
 #include "storage/KeyValueStore.h"
@@ -25,6 +26,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <memory>
 
@@ -33,6 +37,13 @@ Q_IMPORT_QML_PLUGIN(Vendolo_DevToolsPlugin)
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // Pictures are decoded into buffers of megabytes and released when their screen is not shown:
+    // such buffers get pages of their own, which go back to the system when released, instead of
+    // growing the heap for good (glibc raises its threshold after the first large release).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vendolo"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vendolo"));
@@ -182,6 +193,10 @@ int main(int argc, char *argv[])
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
     view.resize(sizeMatch.captured(1).toInt(), sizeMatch.captured(2).toInt());
+    // The stage and the root have their final size before the first item is made, so that every
+    // skin and layout is computed once, at that size.
+    Stage::instance()->resize(view.width(), view.height());
+    view.setInitialProperties({{QStringLiteral("width"), view.width()}, {QStringLiteral("height"), view.height()}});
     QObject::connect(&view, &QQuickWindow::sceneGraphInitialized, &vendolo, &Vendolo::contextCreated);
     QObject::connect(&view, &QQuickWindow::sceneGraphError, &vendolo, [&vendolo] { vendolo.contextLost(); });
     QObject::connect(&view, &QQuickWindow::widthChanged, &vendolo, [&] { vendolo.resize(view.size()); });
