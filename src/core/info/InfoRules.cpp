@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-qreal InfoRules::subHeaderHeight(int sizeClass)
+qreal InfoRules::subHeaderHeight(int sizeClass, qreal scale)
 {
-    return ComponentGeometry::subHeaderHeight(sizeClass);
+    return ComponentGeometry::subHeaderHeight(sizeClass, scale);
 }
 
 qreal InfoRules::socialButtonHeight(int sizeClass, bool socialButton)
@@ -27,14 +27,14 @@ qreal InfoRules::socialIconSide(int sizeClass)
     return sizeClass == SizeClass::Small ? SMALL_SOCIAL_ICON_SIDE : 0;
 }
 
-qreal InfoRules::pageTop(int sizeClass, bool socialButton)
+qreal InfoRules::pageTop(int sizeClass, bool socialButton, qreal scale)
 {
-    return subHeaderHeight(sizeClass) + socialButtonHeight(sizeClass, socialButton);
+    return subHeaderHeight(sizeClass, scale) + socialButtonHeight(sizeClass, socialButton);
 }
 
-qreal InfoRules::columnTop(int sizeClass, bool socialButton)
+qreal InfoRules::columnTop(int sizeClass, bool socialButton, qreal scale)
 {
-    return pageTop(sizeClass, socialButton) + (socialButton ? 0 : COLUMN_OFFSET_WITHOUT_BUTTON);
+    return pageTop(sizeClass, socialButton, scale) + (socialButton ? 0 : COLUMN_OFFSET_WITHOUT_BUTTON);
 }
 
 qreal InfoRules::columnWidth(qreal stageWidth)
@@ -42,10 +42,10 @@ qreal InfoRules::columnWidth(qreal stageWidth)
     return std::max<qreal>(0, stageWidth - COLUMN_INSET);
 }
 
-qreal InfoRules::columnHeight(qreal stageHeight, int sizeClass, bool socialButton)
+qreal InfoRules::columnHeight(qreal stageHeight, int sizeClass, bool socialButton, qreal scale)
 {
     const auto c = SizeClass::Class(sizeClass);
-    return std::max<qreal>(0, stageHeight - SizeClass::headerHeight(c) - subHeaderHeight(sizeClass)
+    return std::max<qreal>(0, stageHeight - SizeClass::headerHeight(c) - subHeaderHeight(sizeClass, scale)
                                   - COLUMN_BOTTOM_MARGIN - socialButtonHeight(sizeClass, socialButton));
 }
 
@@ -66,9 +66,14 @@ int InfoRules::textPixelSize(int designSize, qreal textScale)
 
 int InfoRules::designSize(const QString &size)
 {
+    const QString digits = size.trimmed();
+    static const QRegularExpression positive(QStringLiteral("^\\+?0*[1-9][0-9]*$"));
+    if (!positive.match(digits).hasMatch())
+        return DEFAULT_TEXT_SIZE;
+    // Read as far as it can matter: a number of more digits than the largest bound has is large.
     bool ok = false;
-    const int value = size.trimmed().toInt(&ok);
-    return ok && value > 0 ? value : DEFAULT_TEXT_SIZE;
+    const qlonglong value = digits.toLongLong(&ok);
+    return ok ? int(std::clamp<qlonglong>(value, MIN_TEXT_SIZE, MAX_TEXT_SIZE)) : MAX_TEXT_SIZE;
 }
 
 QColor InfoRules::textColor(const QString &color)

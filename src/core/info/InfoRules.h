@@ -33,8 +33,12 @@ public:
     static constexpr qreal SMALL_SOCIAL_BUTTON_HEIGHT = 60;
     static constexpr qreal SOCIAL_BUTTON_HEIGHT = 100;
     static constexpr qreal SMALL_SOCIAL_ICON_SIDE = 50;
-    // A text block whose size cannot be read as a positive number is drawn at the body size.
+    // A text block whose size cannot be read as a positive number is drawn at the body size; any
+    // other size is held within these bounds, so that no document draws a text beyond the page or
+    // too small to read.
     static constexpr int DEFAULT_TEXT_SIZE = 28;
+    static constexpr int MIN_TEXT_SIZE = 8;
+    static constexpr int MAX_TEXT_SIZE = 96;
     // The loyalty-card page's sub-header, in every size class.
     static constexpr qreal CARD_HEADER_HEIGHT = 130;
 
@@ -45,24 +49,25 @@ public:
 
     Q_INVOKABLE [[nodiscard]] static TextPage page(const QString &screenId) { return TextPage::of(screenId); }
 
-    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass);
+    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass, qreal scale = 1);
     // 0 on a page without the button.
     Q_INVOKABLE [[nodiscard]] static qreal socialButtonHeight(int sizeClass, bool socialButton);
     // The icon's side in the button; 0 where it keeps its own size.
     Q_INVOKABLE [[nodiscard]] static qreal socialIconSide(int sizeClass);
     // Where the white page and the column start, from the top of the screen (under the top header).
-    Q_INVOKABLE [[nodiscard]] static qreal pageTop(int sizeClass, bool socialButton);
-    Q_INVOKABLE [[nodiscard]] static qreal columnTop(int sizeClass, bool socialButton);
+    Q_INVOKABLE [[nodiscard]] static qreal pageTop(int sizeClass, bool socialButton, qreal scale = 1);
+    Q_INVOKABLE [[nodiscard]] static qreal columnTop(int sizeClass, bool socialButton, qreal scale = 1);
     // The column's width and height on a stage of that size.
     Q_INVOKABLE [[nodiscard]] static qreal columnWidth(qreal stageWidth);
-    Q_INVOKABLE [[nodiscard]] static qreal columnHeight(qreal stageHeight, int sizeClass, bool socialButton);
+    Q_INVOKABLE [[nodiscard]] static qreal columnHeight(qreal stageHeight, int sizeClass, bool socialButton,
+                                                        qreal scale = 1);
     // The width of a text block and of the map picture, and the picture's height for its width.
     Q_INVOKABLE [[nodiscard]] static qreal entryWidth(qreal stageWidth);
     Q_INVOKABLE [[nodiscard]] static qreal mapPictureHeight(qreal width);
 
     // A text block's pixel size: its design size times the page's text scale, in whole pixels.
     Q_INVOKABLE [[nodiscard]] static int textPixelSize(int designSize, qreal textScale);
-    // The design size of a `size` attribute ("28").
+    // The design size of a `size` attribute ("28"), within MIN_TEXT_SIZE..MAX_TEXT_SIZE.
     [[nodiscard]] static int designSize(const QString &size);
     // The colour of a `color` attribute ("0x7E1325"); black when it cannot be read.
     [[nodiscard]] static QColor textColor(const QString &color);

@@ -1,5 +1,6 @@
 #include "receipts/ReceiptRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ReceiptRules {
@@ -31,12 +32,20 @@ qint64 idOf(const QVariantMap &record)
     return ok ? std::llround(id) : -1;
 }
 
+qint64 nextId(qint64 moment, const QVariantList &stored)
+{
+    qint64 id = moment;
+    for (const QVariant &r : stored)
+        id = std::max(id, idOf(r.toMap()) + 1);
+    return id;
+}
+
 QRectF turnedPhoto(const QSizeF &area, const QSizeF &photo, bool rightAligned)
 {
     if (area.isEmpty() || photo.isEmpty())
         return {};
-    // Turned, the photograph's width runs down the area.
-    const qreal scale = area.height() / photo.width();
+    // Turned, the photograph's width runs down the area and its height across it.
+    const qreal scale = std::min(area.height() / photo.width(), area.width() / photo.height());
     const qreal width = photo.width() * scale;
     const qreal height = photo.height() * scale;
     const qreal turnedLeft = rightAligned ? area.width() - height : (area.width() - height) / 2;

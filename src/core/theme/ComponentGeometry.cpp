@@ -1,5 +1,7 @@
 #include "theme/ComponentGeometry.h"
 
+#include <algorithm>
+
 namespace {
 SizeClass::Class toClass(int sizeClass)
 {
@@ -7,9 +9,9 @@ SizeClass::Class toClass(int sizeClass)
 }
 } // namespace
 
-qreal ComponentGeometry::subHeaderHeight(int sizeClass)
+qreal ComponentGeometry::subHeaderHeight(int sizeClass, qreal scale, qreal medium)
 {
-    return SubHeaderGeometry::height(toClass(sizeClass));
+    return SubHeaderGeometry::height(toClass(sizeClass), scale, medium);
 }
 
 QSizeF ComponentGeometry::subHeaderIconSize(int sizeClass, const QSizeF &own)
@@ -30,8 +32,25 @@ AlertGeometry ComponentGeometry::alert(qreal okButtonHeight)
     return AlertGeometry::compute(okButtonHeight);
 }
 
+qreal ComponentGeometry::feedSpinnerY(qreal stageHeight, qreal headerHeight, qreal contentTop, qreal raise)
+{
+    const qreal onStage = spinnerY(stageHeight, raise) - headerHeight;
+    const qreal inArea = contentTop + SPINNER_GAP;
+    if (onStage >= inArea)
+        return onStage;
+    const qreal lowest = stageHeight - headerHeight - SPINNER_SIDE;
+    return std::max(contentTop, std::min(inArea, lowest));
+}
+
 QRectF ComponentGeometry::spinner(const QSizeF &stage, qreal raise)
 {
     return {(stage.width() - SPINNER_SIDE) / 2, (stage.height() - SPINNER_SIDE) / 2 - raise, SPINNER_SIDE,
             SPINNER_SIDE};
+}
+
+qreal ComponentGeometry::readableWidth(qreal stageWidth, qreal stageHeight, qreal scale)
+{
+    if (SizeClass::of(stageWidth) != SizeClass::Large || stageWidth <= stageHeight)
+        return stageWidth;
+    return std::min(stageWidth, READABLE_WIDTH * std::max(qreal(1), scale));
 }

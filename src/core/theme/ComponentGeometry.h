@@ -17,10 +17,20 @@ public:
     // The loading spinner is shown at this size, this far above the stage's centre.
     static constexpr qreal SPINNER_SIDE = 100;
     static constexpr qreal SPINNER_RAISE = 50;
+    // The least room between a feed spinner and the controls above the screen's free area.
+    static constexpr qreal SPINNER_GAP = 10;
+
+    // The widest column of text or list rows a large stage lying down shows, at the theme's scale 1.
+    static constexpr qreal READABLE_WIDTH = 1000;
 
     using QObject::QObject;
 
-    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass);
+    // The width of a screen's column of text or rows: the stage's width, but on a large stage lying
+    // down (a tablet or a kiosk on its side) no more than READABLE_WIDTH times the theme's scale,
+    // a column the screen centres, so that lines stay readable and rows within an eye's reach.
+    Q_INVOKABLE [[nodiscard]] static qreal readableWidth(qreal stageWidth, qreal stageHeight, qreal scale);
+
+    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass, qreal scale = 1, qreal medium = 100);
     Q_INVOKABLE [[nodiscard]] static QSizeF subHeaderIconSize(int sizeClass, const QSizeF &own);
     Q_INVOKABLE [[nodiscard]] static SubHeaderGeometry subHeader(int sizeClass, const QSizeF &header,
                                                                  const QSizeF &title, const QSizeF &iconOwn,
@@ -35,4 +45,10 @@ public:
     {
         return spinner({0, stageHeight}, raise).y();
     }
+    // The spinner of a screen that waits for a feed, in the screen's coordinates (the screen starts
+    // headerHeight down the stage): at its place on the stage, but never above the screen's free
+    // area (contentTop, below its sub-header, search field or button), whose controls it would
+    // cover on a short stage; then as high in that area as the screen lets it.
+    Q_INVOKABLE [[nodiscard]] static qreal feedSpinnerY(qreal stageHeight, qreal headerHeight,
+                                                        qreal contentTop, qreal raise = SPINNER_RAISE);
 };

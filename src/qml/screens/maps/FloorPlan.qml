@@ -59,7 +59,8 @@ ScreenBase {
             objectName: "plan"
             width: plan.viewport.bound.width
             height: plan.viewport.bound.height
-            source: MapImages.url(rules.planPicture)
+            // Released while the screen is not shown.
+            source: screen.visible ? MapImages.url(rules.planPicture) : ""
             smooth: true
             mipmap: true
         }
@@ -172,7 +173,7 @@ ScreenBase {
     SubHeader {
         id: header
         width: screen.width
-        height: Stage.small ? 80 : 100
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: rules.title
         subTitle: ""
         iconTexture: Icons.map_small

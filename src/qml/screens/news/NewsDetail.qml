@@ -10,6 +10,7 @@ ScreenBase {
     readonly property alias flick: flick
     readonly property alias picture: picture
     readonly property classStyle themeStyle: MallTheme.style("NewsDetail", Stage.scale)
+    property string pictureSource: ""
 
     function update(item: var) {
         const news = item;
@@ -18,7 +19,7 @@ ScreenBase {
         contentText.text = news ? ServerHtml.styled(news.text("content")) : "";
         const address = news ? news.text("image") : "";
         // The source is chosen now, by the connectivity of this moment.
-        picture.source = address === "" ? "" : ImageRule.newsSource(address);
+        pictureSource = address === "" ? "" : ImageRule.newsSource(address);
     }
 
     Rectangle {
@@ -30,7 +31,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: qsTr("NEWS")
         subTitle: ""
         iconTexture: Icons.texture("news_small")
@@ -39,8 +40,9 @@ ScreenBase {
     Flickable {
         id: flick
         objectName: "flick"
+        x: (screen.width - width) / 2
         y: header.height
-        width: screen.width
+        width: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale)
         height: screen.height - y
         contentWidth: width
         contentHeight: column.height + 40
@@ -97,6 +99,8 @@ ScreenBase {
                 visible: status === Image.Ready
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: column.width
+                // Released while the page is not shown.
+                source: screen.visible ? screen.pictureSource : ""
                 asynchronous: true
                 smooth: true
             }
