@@ -2,10 +2,7 @@
 
 #include "content/ContentRecord.h"
 #include "content/ContentElement.h"
-#include "plan/MapPictures.h"
 #include "plan/PlanGeometry.h"
-#include "plan/PlanLoader.h"
-#include "plan/RoutePainter.h"
 #include "routing/RouteSummary.h"
 #include "routing/RouteTexts.h"
 #include "accessibility/SpokenText.h"
@@ -20,7 +17,6 @@ Q_LOGGING_CATEGORY(lcPathFinder, "vendolo.pathfinder", QtWarningMsg)
 namespace {
 
 const QString PLAN = QStringLiteral("route-plan");
-const QString ROUTE = QStringLiteral("route-line");
 
 using Which = RouteMarkers::Which;
 
@@ -40,11 +36,16 @@ QString placeholderOf(const QVariant &shop)
 
 PathFinderController::PathFinderController(QObject *parent)
     : QObject(parent)
-    , m_plan(new PlanLoader(lcPathFinder(), SETTLE_MS, this))
+    , m_scene(new PlanScene(lcPathFinder(), SETTLE_MS, this))
     , m_language(SessionManager::instance()->language())
 {
-    connect(m_plan, &PlanLoader::settled, this, &PathFinderController::adjust);
-    connect(m_plan, &PlanLoader::imageRead, this, &PathFinderController::viewChanged);
+    connect(m_scene, &PlanScene::settled, this, &PathFinderController::adjust);
+    connect(m_scene, &PlanScene::planChanged, this, &PathFinderController::viewChanged);
+    // Labels and the escalator picture grow with the stage.
+    connect(m_scene, &PlanScene::stageWidthChanged, this, [this] {
+        if (m_markers.setScale(m_scene->markerScale()))
+            publishMarkers();
+    });
     // The sentence names the view's stores and escalator, in the language of the labels.
     for (auto changed : {&PathFinderController::modeChanged, &PathFinderController::markersChanged,
                          &PathFinderController::labelsChanged})
@@ -63,36 +64,16 @@ QString PathFinderController::goLabel() const
     return RouteTexts::goButton();
 }
 
-void PathFinderController::setPlanWidth(qreal width)
-{
-    if (m_plan->setWidth(width))
-        emit planWidthChanged();
-}
-
-void PathFinderController::setSettleDelay(int ms)
-{
-    if (m_plan->setSettleDelay(ms))
-        emit settleDelayChanged();
-}
-
 void PathFinderController::setEscalatorSize(const QSizeF &size)
 {
     if (m_markers.setEscalatorSize(size))
-        emit markersChanged();
+        publishMarkers();
 }
 
-void PathFinderController::setStageWidth(qreal width)
+void PathFinderController::publishMarkers()
 {
-    if (qFuzzyCompare(m_stageWidth, width))
-        return;
-    m_stageWidth = width;
-    m_markers.setScale(PlanGeometry::markerScale(width));
+    m_scene->setMarkers({destinationMarker(), originMarker(), escalatorMarker()});
     emit markersChanged();
-}
-
-QColor PathFinderController::surroundColor() const
-{
-    return QColor::fromRgb(PlanGeometry::SURROUND);
 }
 
 QString PathFinderController::escalatorKey() const
@@ -122,8 +103,9 @@ void PathFinderController::showing()
     if (language != m_language) {
         m_language = language;
         emit labelsChanged();
-        emit markersChanged(); // the marker labels follow the language too
+        publishMarkers(); // the marker labels follow the language too
     }
+    m_scene->showing();
     emit resetRequested();
 }
 
@@ -202,38 +184,35 @@ void PathFinderController::openFloorView(int floor)
     ++m_generation;
     m_markers.hideAll();
     clearRoute();
-    m_plan->clear();
     m_planner.dropGrid();
     m_floor = floor;
     // A code whose first letter names no floor loads no plan and keeps the title shown.
     if (floor >= 0)
         m_title = LocationCode::floorTitle(floor);
+    m_scene->load(floor, PLAN);
     emit viewChanged();
-    emit markersChanged();
+    publishMarkers();
     emit routeChanged();
-    if (floor >= 0)
-        m_plan->load(floor, PLAN);
 }
 
 void PathFinderController::adjust()
 {
     m_markers.paint(planScale());
     emit viewChanged();
-    emit settled();
 
     const QString mode = m_planner.mode();
     if (mode == RoutePlanner::DESTINATION_ONLY || mode == RoutePlanner::SAME_FLOOR) {
         m_markers.hide(Which::Escalator);
         m_markers.showAt(Which::Destination, m_planner.destination());
-        m_markers.placeLabel(Which::Destination, planScale());
-        emit markersChanged();
+        m_markers.setLabelAbove(Which::Destination, true);
+        publishMarkers();
         readGrid(m_floor);
         if (mode == RoutePlanner::SAME_FLOOR)
             sameFloorRoute();
     } else if (mode == RoutePlanner::TO_ESCALATOR) {
         m_markers.showAt(Which::Origin, m_planner.origin());
         m_markers.setLabelAbove(Which::Origin, true);
-        emit markersChanged();
+        publishMarkers();
         readGrid(m_floor);
     } else if (mode == RoutePlanner::FROM_ESCALATOR) {
         m_markers.showAt(Which::Destination, m_planner.destination());
@@ -242,7 +221,7 @@ void PathFinderController::adjust()
             m_markers.showOn(Which::Escalator, escalator->tile);
             m_markers.placeLabels(Which::Destination, Which::Escalator, planScale());
         }
-        emit markersChanged();
+        publishMarkers();
         setDescription(RouteTexts::description(RouteTexts::View::SecondLeg, m_floor));
         readGrid(m_floor);
     }
@@ -251,7 +230,7 @@ void PathFinderController::adjust()
 void PathFinderController::readGrid(int floor)
 {
     const int generation = m_generation;
-    const int planHeight = planImageSize().height();
+    const int planHeight = m_scene->planImageSize().height();
     const QString modeAtRead = m_planner.mode();
     QTimer::singleShot(0, this, [this, generation, floor, planHeight, modeAtRead] {
         if (generation != m_generation)
@@ -287,7 +266,7 @@ void PathFinderController::sameFloorRoute()
         return;
     m_markers.showAt(Which::Origin, m_planner.origin());
     m_markers.placeLabels(Which::Origin, Which::Destination, planScale());
-    emit markersChanged();
+    publishMarkers();
     // The grid read for the destination is normally there already; if not, its reading comes back.
     if (!m_planner.hasGrid())
         return;
@@ -299,12 +278,12 @@ void PathFinderController::moveToEscalator()
     m_markers.hide(Which::Destination);
     const auto leg = m_planner.firstLeg();
     if (!leg) {
-        emit markersChanged();
+        publishMarkers();
         return; // no cell to leave from: no escalator, no route, nothing to continue
     }
     m_markers.showOn(Which::Escalator, leg->to);
     m_markers.placeLabels(Which::Origin, Which::Escalator, planScale());
-    emit markersChanged();
+    publishMarkers();
     drawLeg(leg);
     setGoVisible(true);
 }
@@ -324,19 +303,14 @@ void PathFinderController::drawLeg(const std::optional<RoutePlanner::Leg> &leg)
     const RoutePlanner::Route route = m_planner.solve(*leg);
     m_result = route.result;
     m_routeCells = route.cells;
-    if (!route.steps.isEmpty()) {
-        const QImage line = RoutePainter::routeLine(route.steps, m_planner.gridWidth(), m_planner.gridHeight(), m_cellSize);
-        m_routeSize = line.size();
-        m_routePicture = MapPictures::instance()->put(ROUTE, line);
-        m_routeVisible = true;
-    }
+    m_scene->setRoute(route.steps, m_planner.gridWidth(), m_planner.gridHeight());
     qCDebug(lcPathFinder) << "route" << leg->from << "->" << leg->to << m_result << route.cells.size();
     emit routeChanged();
 }
 
 void PathFinderController::clearRoute()
 {
-    m_routeVisible = false;
+    m_scene->clearRoute();
     m_routeCells.clear();
     m_result.clear();
 }
@@ -344,18 +318,6 @@ void PathFinderController::clearRoute()
 MapMarker PathFinderController::drawn(Which which, const QString &label) const
 {
     return m_markers.drawn(which, planScale(), planShown(), label);
-}
-
-QSizeF PathFinderController::markersExtent() const
-{
-    QSizeF extent;
-    for (const MapMarker &m : {originMarker(), destinationMarker(), escalatorMarker()}) {
-        if (!m.visible)
-            continue;
-        const QRectF reach = m.rect.united(m.labelRect);
-        extent = extent.expandedTo(QSizeF(reach.right(), reach.bottom()));
-    }
-    return extent;
 }
 
 MapMarker PathFinderController::originMarker() const
