@@ -468,8 +468,9 @@ TestCase {
         compare(corner, Qt.point(screen.planView.viewport.bound.x, screen.planView.viewport.bound.y));
     }
 
-    // The building rests under the buttons and texts, as large as the space left allows and centred
-    // in it; its markers and labels stay clear of the texts.
+    // The building rests in the panel under the buttons and texts, across its width less the
+    // margins, centred in it (or, taller than the panel, with the view's markers in sight), clipped
+    // to the panel; its marker labels stay clear of the texts.
     function test_planRestsClearOfTheTexts_data() {
         return [
             { tag: "320x420, first leg", width: 320, height: 420, origin: "T1" },
@@ -500,14 +501,28 @@ TestCase {
         const d = rules.scene.drawnRect;
         const drawn = Qt.rect(bound.x + d.x * k, bound.y + d.y * k, d.width * k, d.height * k);
         const area = route.planArea;
-        verify(drawn.y >= textsBottom, "building top " + drawn.y + " over the texts ending at " + textsBottom);
-        verify(drawn.x >= -0.01 && drawn.x + drawn.width <= data.width + 0.01, "building outside the width");
-        verify(drawn.y + drawn.height <= data.height + 0.01, "building bottom " + (drawn.y + drawn.height));
+        verify(area.y >= textsBottom, "panel top " + area.y + " over the texts ending at " + textsBottom);
+        const clip = findChild(route, "planClip");
+        verify(clip.clip);
+        compare(Qt.rect(clip.x, clip.y, clip.width, clip.height), area);
+        const margin = route.planView.viewport.margin;
         fuzzyCompare(drawn.x + drawn.width / 2, area.x + area.width / 2, 0.5);
-        fuzzyCompare(drawn.y + drawn.height / 2, area.y + area.height / 2, 0.5);
-        // As large as the space allows: it fills the space's width or its height, less the margins.
-        verify(Math.abs(drawn.width - (area.width - 2 * route.planView.viewport.margin)) < 0.5
-               || Math.abs(drawn.height - (area.height - 2 * route.planView.viewport.margin)) < 0.5, "not fitted");
+        const tall = drawn.height > area.height - 2 * margin;
+        if (!tall) {
+            fuzzyCompare(drawn.y + drawn.height / 2, area.y + area.height / 2, 0.5);
+        } else {
+            // It still covers the panel, and the view's markers lie in it.
+            verify(drawn.y <= area.y + margin + 0.5 && drawn.y + drawn.height >= area.y + area.height - margin - 0.5);
+            for (const m of [rules.originMarker, rules.destinationMarker, rules.escalatorMarker])
+                if (m.visible) {
+                    const c = route.planView.content.mapToItem(route, m.rect.x + m.rect.width / 2, m.rect.y + m.rect.height / 2);
+                    verify(c.y >= area.y && c.y <= area.y + area.height, "a marker out of the panel at " + c);
+                }
+        }
+        // Across the panel's width less the margins, unless that would make it more than half as tall
+        // again as the panel.
+        verify(Math.abs(drawn.width - (area.width - 2 * margin)) < 0.5
+               || Math.abs(drawn.height - 1.5 * (area.height - 2 * margin)) < 0.5, "not fitted");
         // Every marker label shown lies under the texts.
         let shown = 0;
         for (const l of rules.scene.markerLabels)

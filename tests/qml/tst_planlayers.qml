@@ -112,12 +112,17 @@ TestCase {
         const fromContent = (r) => Qt.rect(v.x + r.x * z, v.y + r.y * z, r.width * z, r.height * z);
         const panel = screen.planArea !== undefined ? screen.planArea : screen.panel;
 
-        // Every unit's number, whole inside its unit.
+        // Every unit's number, whole inside its unit; only a unit too small on the screen for any
+        // digit (under 8 pixels a side, a tiny panel) may go without.
         const numbers = [];
         for (const n of scene.numbers) {
-            verify(n.text !== "" && n.size > 0, what + ": unit " + n.code + " has no number: " + JSON.stringify(n));
+            const unit = onScreen(n.outline);
+            if (unit.width >= 8 && unit.height >= 8)
+                verify(n.text !== "" && n.size > 0, what + ": unit " + n.code + " has no number");
+            if (n.text === "")
+                continue;
             const box = onScreen(n);
-            verify(within(box, onScreen(n.outline)), what + ": number " + n.text + " outside its unit");
+            verify(within(box, unit), what + ": number " + n.text + " outside its unit");
             numbers.push({ name: "number " + n.text, box: box });
         }
 
@@ -151,7 +156,7 @@ TestCase {
             for (let j = i + 1; j < labels.length; ++j)
                 verify(!meets(a.box, labels[j].box), what + ": " + a.name + " meets " + labels[j].name);
             for (const o of numbers.concat(obstacles))
-                verify(!meets(a.box, o.box), what + ": " + a.name + " at " + a.box + " meets " + o.name + " at " + o.box + " panel " + panel + " markers " + JSON.stringify(scene.markers.map(m => fromContent(m.rect))) + " labels " + JSON.stringify(scene.markerLabels));
+                verify(!meets(a.box, o.box), what + ": " + a.name + " at " + a.box + " meets " + o.name + " at " + o.box);
         }
     }
 

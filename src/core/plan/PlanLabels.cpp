@@ -179,7 +179,7 @@ QList<QRectF> inFrontOf(const QRectF &o, Side door, const QSizeF &size)
     const qreal length = across ? size.width() : size.height();
     const qreal side = across ? o.width() : o.height();
     const qreal start = (across ? o.left() : o.top());
-    for (const qreal out2 : {0.0, (across ? size.height() : size.width()) / 2}) {
+    for (const qreal out2 : {0.0, (across ? size.height() : size.width()) / 2, across ? size.height() : size.width()}) {
         for (const qreal at : {0.5, 0.0, 1.0, 0.25, 0.75, -0.25, 1.25}) {
             // `at` places the label's middle along the side: 0 at one end, 1 at the other; past the
             // ends the label still touches the side.
@@ -267,7 +267,7 @@ Layout layout(const Scene &scene, qreal zoom, const Measures &measures, const QR
     // Numbers, as large as their units allow.
     Blockers numbers;
     for (const Unit &unit : scene.units) {
-        const QRectF room = scaled(unit.outline, zoom).adjusted(SPACING, SPACING, -SPACING, -SPACING);
+        const QRectF room = scaled(unit.outline, zoom).adjusted(NUMBER_MARGIN, NUMBER_MARGIN, -NUMBER_MARGIN, -NUMBER_MARGIN);
         Placed n{unit.code, unit.number, {}, 0, Side::Above};
         const auto fits = [&](const QSizeF &s) { return s.width() <= room.width() && s.height() <= room.height(); };
         int size = measures.numberMax;
@@ -357,7 +357,7 @@ Layout layout(const Scene &scene, qreal zoom, const Measures &measures, const QR
         const QRectF outline = scaled(unit.outline, zoom);
         if (!full.isEmpty() && (visible.isEmpty() || visible.intersects(outline))) {
             const QString brief = unit.shortName.isEmpty() ? shortName(full) : unit.shortName;
-            const QRectF room = outline.adjusted(SPACING, SPACING, -SPACING, -SPACING);
+            const QRectF room = outline.adjusted(NUMBER_MARGIN, NUMBER_MARGIN, -NUMBER_MARGIN, -NUMBER_MARGIN);
             Placed &number = result.numbers[u];
             // Inside: the number and the name under it, together centred in the unit.
             auto tryInside = [&](const QString &text) {
@@ -372,7 +372,7 @@ Layout layout(const Scene &scene, qreal zoom, const Measures &measures, const QR
                 if (!inside(box, visible) || !freeOf(box, {&obstacles, &line, &labels}))
                     return false;
                 // The number moves up within its own unit: it must stay clear of what is placed.
-                if (labels.meets(numberBox.adjusted(SPACING, SPACING, -SPACING, -SPACING)))
+                if (labels.meets(numberBox))
                     return false;
                 numbers.boxes.removeOne(number.box);
                 number.box = numberBox;

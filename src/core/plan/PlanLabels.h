@@ -33,8 +33,9 @@ namespace PlanLabels {
 inline constexpr qreal FULL_NAME_ZOOM = 2;
 // At most this many characters of a name's first words make its short name.
 inline constexpr int SHORT_NAME_LENGTH = 10;
-// Screen pixels kept free between two labels, and between a number and its unit's outline.
-inline constexpr qreal SPACING = 2;
+// Screen pixels kept free between two labels, and between a unit's outline and what is inside it.
+inline constexpr qreal SPACING = 1;
+inline constexpr qreal NUMBER_MARGIN = 2;
 // Screen pixels at each end of the route line that no label covers.
 inline constexpr qreal ROUTE_END = 20;
 

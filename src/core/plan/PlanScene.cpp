@@ -3,6 +3,7 @@
 #include "accessibility/SpokenText.h"
 #include "content/ContentReader.h"
 #include "content/DataManager.h"
+#include "directory/DirectoryRules.h"
 #include "plan/MapPictures.h"
 #include "plan/PlanGeometry.h"
 #include "plan/RoutePainter.h"
@@ -186,7 +187,10 @@ void PlanScene::readNames()
     for (const QDomElement &category : DataManager::instance()->all()) {
         for (QDomElement e = category.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
             const QString code = LocationCode::withoutBlanks(ContentReader::text(e, QStringLiteral("placeholder"))).trimmed();
-            const QString name = ContentReader::text(e, QStringLiteral("name")).simplified();
+            // Written as the directory's lists show it: its "&#038;" as the "&" it stands for.
+            const QString name = ContentReader::text(e, QStringLiteral("name"))
+                                     .replace(DirectoryRules::AMP_REFERENCE, QStringLiteral("&"))
+                                     .simplified();
             if (!prefix.isEmpty() && code.startsWith(prefix) && !name.isEmpty() && !names.contains(code))
                 names.insert(code, name);
         }

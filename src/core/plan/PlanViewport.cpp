@@ -105,6 +105,40 @@ void PlanViewport::fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const 
     setTransform(m_bound.left(), m_bound.top(), 1, 1);
 }
 
+qreal PlanViewport::widthFilling(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area)
+{
+    if (imageSize.isEmpty() || drawn.isEmpty() || area.width() <= 2 * MARGIN || area.height() <= 2 * MARGIN)
+        return 0;
+    const qreal across = (area.width() - 2 * MARGIN) / drawn.width();
+    const qreal tallest = MAX_OVERFLOW * (area.height() - 2 * MARGIN) / drawn.height();
+    return imageSize.width() * std::max(std::min(across, tallest),
+                                        fittedWidth(imageSize, drawn, area) / imageSize.width());
+}
+
+void PlanViewport::fitWidth(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area, const QRectF &focus)
+{
+    const qreal width = widthFilling(imageSize, drawn, area);
+    if (width <= 0) {
+        setBound({});
+        setTransform(0, 0, 1, 1);
+        return;
+    }
+    setFrame(area);
+    const qreal k = width / imageSize.width();
+    const qreal left = area.center().x() - drawn.center().x() * k;
+    qreal top = area.center().y() - drawn.center().y() * k;
+    const qreal drawnTop = drawn.top() * k;
+    const qreal drawnHeight = drawn.height() * k;
+    if (drawnHeight > area.height() - 2 * MARGIN && !focus.isEmpty()) {
+        // Taller than the panel: the part around the focus, the building still covering the panel.
+        const qreal highest = area.top() + MARGIN - drawnTop;
+        const qreal lowest = area.bottom() - MARGIN - (drawnTop + drawnHeight);
+        top = std::clamp(area.center().y() - focus.center().y() * k, lowest, highest);
+    }
+    setBound(QRectF(std::round(left), std::round(top), width, imageSize.height() * k));
+    setTransform(m_bound.left(), m_bound.top(), 1, 1);
+}
+
 void PlanViewport::zoom(Phase phase, qreal factorX, qreal factorY, const QPointF &centre)
 {
     if (!placed() || !usableFactor(factorX) || !usableFactor(factorY))

@@ -70,6 +70,34 @@ void PathFinderController::setEscalatorSize(const QSizeF &size)
         publishMarkers();
 }
 
+QRectF PathFinderController::focus() const
+{
+    QList<QPoint> cells;
+    const auto add = [&cells](const std::optional<QPoint> &tile) {
+        if (tile)
+            cells.append(*tile);
+    };
+    const QString mode = m_planner.mode();
+    if (mode == RoutePlanner::TO_ESCALATOR) {
+        add(MapSite::tile(m_planner.origin()));
+        if (!cells.isEmpty())
+            cells.append(MapSite::nearestEscalator(cells.first()).tile);
+    } else {
+        add(MapSite::tile(m_planner.destination()));
+        if (mode == RoutePlanner::SAME_FLOOR)
+            add(MapSite::tile(m_planner.origin()));
+        else if (mode == RoutePlanner::FROM_ESCALATOR && m_planner.escalator())
+            cells.append(m_planner.escalator()->tile);
+    }
+    QRectF out;
+    for (const QPoint &c : std::as_const(cells)) {
+        const QPointF centre = PlanGeometry::cellCentre(c, 1);
+        const QRectF around(centre - QPointF(40, 40), QSizeF(80, 80));
+        out = out.isNull() ? around : out.united(around);
+    }
+    return out;
+}
+
 void PathFinderController::publishMarkers()
 {
     m_scene->setMarkers({destinationMarker(), originMarker(), escalatorMarker()});

@@ -37,6 +37,9 @@ class PathFinderController : public QObject
     Q_PROPERTY(int generation READ generation NOTIFY viewChanged)
     Q_PROPERTY(QString title READ title NOTIFY viewChanged)
     Q_PROPERTY(PlanScene *scene READ scene CONSTANT)
+    // What the view is about, plan pixels: the cells of its markers, with room around them. The
+    // plan rests with it in sight where the building is taller than its panel.
+    Q_PROPERTY(QRectF focus READ focus NOTIFY viewChanged)
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
     Q_PROPERTY(QString findLabel READ findLabel NOTIFY labelsChanged)
     Q_PROPERTY(QString goLabel READ goLabel NOTIFY labelsChanged)
@@ -80,6 +83,7 @@ public:
     [[nodiscard]] int generation() const { return m_generation; }
     [[nodiscard]] QString title() const { return m_title; }
     [[nodiscard]] PlanScene *scene() const { return m_scene; }
+    [[nodiscard]] QRectF focus() const;
     [[nodiscard]] bool planShown() const { return m_scene->planShown(); }
     [[nodiscard]] qreal planScale() const { return m_scene->planScale(); }
     [[nodiscard]] QString description() const { return m_description; }

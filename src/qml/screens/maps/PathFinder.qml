@@ -38,17 +38,18 @@ ScreenBase {
         property: "stageWidth"
         value: Stage.width
     }
-    // The building as large as the panel under the texts allows, centred in it.
+    // The building across the panel under the texts, centred in it, or with the view's markers in
+    // sight where it is taller than the panel.
     Binding {
         target: rules.scene
         property: "planWidth"
-        value: plan.viewport.fittedWidth(rules.scene.planImageSize, rules.scene.drawnRect, screen.planArea)
+        value: plan.viewport.widthFilling(rules.scene.planImageSize, rules.scene.drawnRect, screen.planArea)
                || plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
     }
     Connections {
         target: rules.scene
         function onSettled(): void {
-            plan.viewport.fitDrawn(rules.scene.planImageSize, rules.scene.drawnRect, screen.planArea);
+            plan.viewport.fitWidth(rules.scene.planImageSize, rules.scene.drawnRect, screen.planArea, rules.focus);
         }
     }
 
