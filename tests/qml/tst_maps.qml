@@ -520,9 +520,11 @@ TestCase {
                 }
         }
         // Across the panel's width less the margins, unless that would make it more than half as tall
-        // again as the panel.
+        // again as the panel or leave the view's markers out of it.
+        const f = rules.focus;
         verify(Math.abs(drawn.width - (area.width - 2 * margin)) < 0.5
-               || Math.abs(drawn.height - 1.5 * (area.height - 2 * margin)) < 0.5, "not fitted");
+               || Math.abs(drawn.height - 1.5 * (area.height - 2 * margin)) < 0.5
+               || Math.abs(f.height * k - (area.height - 2 * margin)) < 0.5, "not fitted");
         // Every marker label shown lies under the texts.
         let shown = 0;
         for (const l of rules.scene.markerLabels)

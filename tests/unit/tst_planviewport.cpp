@@ -292,6 +292,8 @@ private slots:
         QTest::newRow("taller: the bottom still covered")
             << QRectF(0, 100, 316, 216) << QRectF(700, 700, 50, 50) << 300.0 << 100.0 + 216 - 8 - 300;
         QTest::newRow("wide and low: at most 1.5 times as tall") << QRectF(0, 100, 1016, 216) << QRectF(500, 500, 10, 10) << 300.0 << 55.0;
+        // A focus 400 high in a panel 200 high less the margins: at half size, the focus whole in it.
+        QTest::newRow("the focus whole in the panel") << QRectF(0, 100, 1016, 216) << QRectF(300, 300, 50, 400) << 250.0 << 83.0;
     }
     void fitWidthAcrossThePanel()
     {

@@ -105,19 +105,20 @@ void PlanViewport::fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const 
     setTransform(m_bound.left(), m_bound.top(), 1, 1);
 }
 
-qreal PlanViewport::widthFilling(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area)
+qreal PlanViewport::widthFilling(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area, const QRectF &focus)
 {
     if (imageSize.isEmpty() || drawn.isEmpty() || area.width() <= 2 * MARGIN || area.height() <= 2 * MARGIN)
         return 0;
-    const qreal across = (area.width() - 2 * MARGIN) / drawn.width();
-    const qreal tallest = MAX_OVERFLOW * (area.height() - 2 * MARGIN) / drawn.height();
-    return imageSize.width() * std::max(std::min(across, tallest),
-                                        fittedWidth(imageSize, drawn, area) / imageSize.width());
+    const qreal high = area.height() - 2 * MARGIN;
+    qreal zoom = std::min((area.width() - 2 * MARGIN) / drawn.width(), MAX_OVERFLOW * high / drawn.height());
+    if (!focus.isEmpty())
+        zoom = std::min(zoom, high / focus.height());
+    return imageSize.width() * std::max(zoom, fittedWidth(imageSize, drawn, area) / imageSize.width());
 }
 
 void PlanViewport::fitWidth(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area, const QRectF &focus)
 {
-    const qreal width = widthFilling(imageSize, drawn, area);
+    const qreal width = widthFilling(imageSize, drawn, area, focus);
     if (width <= 0) {
         setBound({});
         setTransform(0, 0, 1, 1);

@@ -43,7 +43,7 @@ ScreenBase {
     Binding {
         target: rules.scene
         property: "planWidth"
-        value: plan.viewport.widthFilling(rules.scene.planImageSize, rules.scene.drawnRect, screen.planArea)
+        value: plan.viewport.widthFilling(rules.scene.planImageSize, rules.scene.drawnRect, screen.planArea, rules.focus)
                || plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
     }
     Connections {
