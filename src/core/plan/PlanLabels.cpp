@@ -355,21 +355,24 @@ Layout layout(const Scene &scene, qreal zoom, const Measures &measures, const QR
         Placed name{unit.code, {}, {}, 0, Side::Above};
         const QString full = unit.name.simplified();
         const QRectF outline = scaled(unit.outline, zoom);
-        if (!full.isEmpty() && (visible.isEmpty() || visible.intersects(outline))) {
+        // Names keep to the part of the screen shown and to the building.
+        const QRectF building = scaled(scene.building, zoom);
+        const QRectF room = scene.building.isEmpty() ? visible : visible.isEmpty() ? building : visible.intersected(building);
+        if (!full.isEmpty() && (room.isEmpty() || room.intersects(outline))) {
             const QString brief = unit.shortName.isEmpty() ? shortName(full) : unit.shortName;
-            const QRectF room = outline.adjusted(NUMBER_MARGIN, NUMBER_MARGIN, -NUMBER_MARGIN, -NUMBER_MARGIN);
+            const QRectF inner = outline.adjusted(NUMBER_MARGIN, NUMBER_MARGIN, -NUMBER_MARGIN, -NUMBER_MARGIN);
             Placed &number = result.numbers[u];
             // Inside: the number and the name under it, together centred in the unit.
             auto tryInside = [&](const QString &text) {
                 const QSizeF s = measures.name(text);
                 const QSizeF n = number.box.size();
                 const qreal height = n.height() + s.height();
-                if (s.width() > room.width() || height > room.height())
+                if (s.width() > inner.width() || height > inner.height())
                     return false;
-                const qreal top = room.center().y() - height / 2;
-                const QRectF numberBox(room.center().x() - n.width() / 2, top, n.width(), n.height());
-                const QRectF box(room.center().x() - s.width() / 2, top + n.height(), s.width(), s.height());
-                if (!inside(box, visible) || !freeOf(box, {&obstacles, &line, &labels}))
+                const qreal top = inner.center().y() - height / 2;
+                const QRectF numberBox(inner.center().x() - n.width() / 2, top, n.width(), n.height());
+                const QRectF box(inner.center().x() - s.width() / 2, top + n.height(), s.width(), s.height());
+                if (!inside(box, room) || !freeOf(box, {&obstacles, &line, &labels}))
                     return false;
                 // The number moves up within its own unit: it must stay clear of what is placed.
                 if (labels.meets(numberBox))
@@ -384,8 +387,8 @@ Layout layout(const Scene &scene, qreal zoom, const Measures &measures, const QR
             auto tryCorridor = [&](const QString &text) {
                 const QSizeF s = measures.name(text);
                 for (const QRectF &at : inFrontOf(outline, unit.door, s)) {
-                    const QRectF box = keptInside(at, visible);
-                    if (inside(box, visible) && freeOf(box, {&numbers, &obstacles, &line, &labels})) {
+                    const QRectF box = keptInside(at, room);
+                    if (inside(box, room) && freeOf(box, {&numbers, &obstacles, &line, &labels})) {
                         name.text = text;
                         name.box = box;
                         return true;

@@ -24,7 +24,8 @@
 //   - A unit's name (at rest its short name unless the full one fits inside the unit) goes inside its
 //     outline, under or over its number, when it fits there; else in the corridor in front of its
 //     entrance. It never covers a number, a marker, an escalator picture, a lit unit, the route line
-//     or another label, and keeps inside the visible part; a unit with no such place shows no name.
+//     or another label, and keeps inside the visible part and the building; a unit with no such
+//     place shows no name.
 //     The shortest names are served first (then in the units' order), so that where names contend
 //     for a corridor more of them fit.
 namespace PlanLabels {
@@ -67,6 +68,8 @@ struct Scene
     QList<QPointF> route;
     qreal routeWidth = 0;
     QList<MarkerLabel> markers;
+    // The building, content coordinates at zoom 1: names keep inside it (empty: anywhere).
+    QRectF building;
 };
 
 // How large texts are on the screen.

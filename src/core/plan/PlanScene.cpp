@@ -300,6 +300,8 @@ void PlanScene::rebuildScene()
         if (!m.label.isEmpty())
             m_scene.markers.append({m.label, m.rect, m.labelAbove ? PlanLabels::Side::Above : PlanLabels::Side::Below});
     }
+    const QRectF drawn = drawnRect();
+    m_scene.building = QRectF(drawn.x() / scale, drawn.y() / scale, drawn.width() / scale, drawn.height() / scale);
     m_scene.route = m_routeVisible ? m_routePoints : QList<QPointF>();
     m_scene.routeWidth = routeWidth();
 }
