@@ -23,6 +23,7 @@ const Option OPTIONS[] = {
     {"--map-service-url", "VENDOLO_MAP_SERVICE_URL", &Settings::Values::mapServiceUrl},
     {"--storage-dir", "VENDOLO_STORAGE_DIR", &Settings::Values::storageDir},
     {"--packaged-dir", "VENDOLO_PACKAGED_DIR", &Settings::Values::packagedDir},
+    {"--kiosk-location", "VENDOLO_KIOSK_LOCATION", &Settings::Values::kioskLocation},
 };
 
 // A whole number of seconds, at least one; anything else keeps the default.

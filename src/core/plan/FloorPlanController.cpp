@@ -1,5 +1,6 @@
 #include "plan/FloorPlanController.h"
 
+#include "plan/HereMarker.h"
 #include "plan/MapPictures.h"
 #include "plan/PlanGeometry.h"
 #include "plan/RoutePainter.h"
@@ -18,6 +19,13 @@ FloorPlanController::FloorPlanController(QObject *parent)
     , m_targets(new PlanTargetModel(this))
 {
     connect(m_scene, &PlanScene::settled, this, &FloorPlanController::makeTargets);
+    connect(m_scene, &PlanScene::stageWidthChanged, this, &FloorPlanController::placeHere);
+}
+
+void FloorPlanController::placeHere()
+{
+    if (m_scene->planShown())
+        m_scene->setMarkers({HereMarker::on(m_floor, m_scene->planScale(), m_scene->markerScale())});
 }
 
 void FloorPlanController::setFloor(int floor)
@@ -35,6 +43,7 @@ void FloorPlanController::showing()
         m_language = language;
         m_title = LocationCode::floorTitle(m_floor);
         emit titleChanged();
+        placeHere(); // its label in the new language
     }
     if (!m_started) {
         m_started = true;
@@ -63,6 +72,7 @@ void FloorPlanController::makeTargets()
         targets.append({code, target(*pos, scale), skins.value(rgb)});
     }
     m_targets->setTargets(targets);
+    placeHere();
 }
 
 QString FloorPlanController::targetAt(const QPointF &point) const

@@ -11,7 +11,8 @@
 Q_DECLARE_LOGGING_CATEGORY(lcFloorPlan)
 
 // The rules of a floor plan screen, one per floor: its title in the session language, its plan scene
-// (the plan with its numbers and store names), and the invisible tap targets over its units
+// (the plan with its numbers and store names, and on a kiosk's own floor its "You are here"
+// marker), and the invisible tap targets over its units
 // (T1–T111, P1–P86, S1–S26), each a square of 60 plan pixels at the unit's target corner ÷ the plan
 // scale, less 3 pixels. Targets are listed by number, so where two squares overlap the higher number
 // is on top and takes the touch.
@@ -46,6 +47,7 @@ signals:
 
 private:
     void makeTargets();
+    void placeHere();
 
     int m_floor = -1;
     QString m_title;

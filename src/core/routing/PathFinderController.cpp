@@ -2,6 +2,7 @@
 
 #include "content/ContentRecord.h"
 #include "content/ContentElement.h"
+#include "plan/HereMarker.h"
 #include "plan/PlanGeometry.h"
 #include "routing/RouteSummary.h"
 #include "routing/RouteTexts.h"
@@ -100,7 +101,12 @@ QRectF PathFinderController::focus() const
 
 void PathFinderController::publishMarkers()
 {
-    m_scene->setMarkers({destinationMarker(), originMarker(), escalatorMarker()});
+    QList<MapMarker> markers{destinationMarker(), originMarker(), escalatorMarker()};
+    // On the kiosk's floor its own place too, unless the route starts there.
+    const QString here = HereMarker::place();
+    if (!here.isEmpty() && !(originMarker().visible && MapSite::sameUnit(here, m_planner.origin())))
+        markers.append(HereMarker::on(m_floor, planScale(), m_markers.scale()));
+    m_scene->setMarkers(markers);
     emit markersChanged();
 }
 
@@ -140,6 +146,7 @@ void PathFinderController::showing()
 void PathFinderController::update(const QString &placeholder, const QString &kind)
 {
     Q_UNUSED(kind)
+    m_storeIsHere = false;
     m_planner.showDestination(placeholder);
     setGoVisible(false);
     emit modeChanged();
@@ -156,6 +163,35 @@ void PathFinderController::findPath(const QVariant &shop)
 void PathFinderController::findPathFrom(const QString &code)
 {
     chooseStart(code, QString());
+}
+
+void PathFinderController::routeFrom(const QString &placeholder, const QString &kind, const QString &origin)
+{
+    update(placeholder, kind);
+    if (MapSite::sameUnit(origin, m_planner.destination())) {
+        m_storeIsHere = true;
+        setDescription(RouteTexts::storeIsHere());
+        emit modeChanged();
+        return;
+    }
+    findPathFrom(origin);
+}
+
+QString PathFinderController::handOverLink() const
+{
+    const QString here = HereMarker::place();
+    const QString to = m_planner.destination();
+    if (here.isEmpty() || to.isEmpty() || m_storeIsHere)
+        return {};
+    const QString from = m_planner.routeShown() && !m_planner.origin().isEmpty() ? m_planner.origin() : here;
+    if (MapSite::sameUnit(from, to))
+        return {};
+    return QStringLiteral("vendolo://route?from=%1&to=%2").arg(from, to);
+}
+
+QString PathFinderController::handOverCaption() const
+{
+    return RouteTexts::handOverCaption();
 }
 
 QString PathFinderController::spokenSummary() const

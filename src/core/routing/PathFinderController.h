@@ -54,6 +54,10 @@ class PathFinderController : public QObject
     Q_PROPERTY(QVariantList routeCells READ routeCells NOTIFY routeChanged)
     Q_PROPERTY(QString result READ result NOTIFY routeChanged)
     Q_PROPERTY(bool gridReady READ gridReady NOTIFY routeChanged)
+    // On a kiosk with a place: the link that opens the route shown (or the store) on a phone,
+    // vendolo://route?from=START&to=STORE; empty elsewhere, and for the store the kiosk stands at.
+    Q_PROPERTY(QString handOverLink READ handOverLink NOTIFY modeChanged)
+    Q_PROPERTY(QString handOverCaption READ handOverCaption NOTIFY labelsChanged)
     // The view in one spoken sentence (RouteSummary), for screen readers.
     Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY summaryChanged)
 
@@ -69,6 +73,9 @@ public:
     Q_INVOKABLE void findPath(const QVariant &shop);
     // The start chosen by its code.
     Q_INVOKABLE void findPathFrom(const QString &code);
+    // A kiosk's "show on map": the store, and at once the route to it from `origin`, the kiosk's
+    // place; a store on the kiosk's own unit is shown alone, saying so.
+    Q_INVOKABLE void routeFrom(const QString &placeholder, const QString &kind, const QString &origin);
     // The continue button at the end of the first leg.
     Q_INVOKABLE void continueRoute();
     // The find button, after the screen has raised its event: puts the store alone back on its floor.
@@ -103,6 +110,8 @@ public:
     [[nodiscard]] QString result() const { return m_result; }
     [[nodiscard]] bool gridReady() const { return m_planner.hasGrid(); }
     [[nodiscard]] QString spokenSummary() const;
+    [[nodiscard]] QString handOverLink() const;
+    [[nodiscard]] QString handOverCaption() const;
 
 signals:
     void modeChanged();
@@ -141,6 +150,7 @@ private:
     QString m_title;
     QString m_description;
     QString m_originName; // the chosen start's name as its record gives it
+    bool m_storeIsHere = false; // a kiosk's store on its own unit: no route, no code
     bool m_goVisible = false;
     QString m_language; // in force at the last showing
     qreal m_cellSize = 8;

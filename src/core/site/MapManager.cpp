@@ -122,6 +122,13 @@ void MapManager::load()
     }
 }
 
+QString MapManager::kioskFloorText() const
+{
+    const QString place = Settings::kioskLocation();
+    const QString floor = place.isEmpty() ? QString() : LocationCode::floorName(LocationCode::floorOf(place));
+    return floor.isEmpty() ? QString() : tr("You are here: %1").arg(floor);
+}
+
 MapLocation MapManager::getNearestEscalator(const QPoint &tile) const
 {
     return m_escalators.value(nearestEscalatorKey(tile));

@@ -79,6 +79,16 @@ QRect outline(const QString &code)
     return l ? l->unit : QRect();
 }
 
+bool sameUnit(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (a == b)
+        return true;
+    const QRect ua = outline(a);
+    return !ua.isEmpty() && ua == outline(b);
+}
+
 QString Unit::number() const
 {
     QStringList numbers;

@@ -33,6 +33,8 @@ namespace MapSite {
 [[nodiscard]] QColor color(const QString &code);
 // The outline of a code's unit, plan pixels; empty when the table gives none.
 [[nodiscard]] QRect outline(const QString &code);
+// Whether two codes name one unit (the same code, or S15 and S15a, which share an outline).
+[[nodiscard]] bool sameUnit(const QString &a, const QString &b);
 
 // One unit of a floor as the plans draw it: the codes it holds (S15 and S15a share one), its
 // outline and the side and cell of its entrance.

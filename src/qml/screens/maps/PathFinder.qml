@@ -17,6 +17,10 @@ ScreenBase {
     function findPath(shop: var): void {
         rules.findPath(shop);
     }
+    // On a kiosk with a place: the store and the route to it from the kiosk.
+    function routeFrom(placeholder: string, kind: string, origin: string): void {
+        rules.routeFrom(placeholder, kind, origin);
+    }
     // The continue button's press.
     function continueRoute(): void {
         rules.continueRoute();
@@ -128,7 +132,48 @@ ScreenBase {
     // labels keep inside it.
     readonly property rect planArea: {
         const top = controlsBottom + 6;
-        return Qt.rect(0, top, width, Math.max(0, height - top));
+        const side = handOver.visible && handOver.beside ? handOver.width : 0;
+        const below = handOver.visible && !handOver.beside ? handOver.height : 0;
+        return Qt.rect(0, top, Math.max(0, width - side), Math.max(0, height - top - below));
+    }
+
+    // On a kiosk: the route (or the store) to carry away, as a code to scan with a phone; under the
+    // plan on an upright screen, beside it on a wide one. Whole pixels per module, at least 4 on a
+    // 1080-pixel screen, with the code's own quiet zone.
+    Rectangle {
+        id: handOver
+        objectName: "handOver"
+        readonly property bool beside: screen.width > screen.height
+        readonly property int pad: Stage.small ? 8 : (Stage.large ? 24 : 16)
+        readonly property int modulePixels: Math.max(4, Math.floor(Math.min(Stage.width, Stage.height) / 270))
+        visible: rules.handOverLink !== "" && code.valid
+        x: beside ? screen.width - width : 0
+        y: beside ? screen.controlsBottom + 6 : screen.height - height
+        width: beside ? Math.max(code.width + 2 * pad, screen.width / 5) : screen.width
+        height: beside ? screen.height - y : code.height + caption.height + 3 * pad
+        color: "#ffffff"
+
+        ThemedText {
+            id: caption
+            objectName: "handOverCaption"
+            x: handOver.pad
+            y: handOver.pad
+            width: handOver.width - 2 * handOver.pad
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            stockDesignSize: Stage.small ? 24 : (Stage.large ? 40 : 30)
+            color: "#7e1325"
+            text: rules.handOverCaption
+        }
+        QrCodeView {
+            id: code
+            objectName: "handOverCode"
+            x: (handOver.width - width) / 2
+            y: caption.y + caption.height + handOver.pad
+            width: modules * handOver.modulePixels
+            height: width
+            text: rules.handOverLink
+        }
     }
 
     // The lowest point of the controls over the plan: the texts as they are, or the title and three
