@@ -28,9 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Visitor's guide to the Vendolo shopping mall
  The store and restaurant directory, floor plans with walking routes, parking memory and the
  mall's news, hours and contacts, in Italian or English, online or offline.")
-# The shared libraries come from dpkg-shlibdeps; the QML modules the views import are named here.
+# The shared libraries come from dpkg-shlibdeps; the QML modules the views import, and libqrencode
+# (loaded when a kiosk first draws a code, so not seen by dpkg-shlibdeps), are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, libqt6svg6, qt6-qpa-plugins")
+    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, libqrencode4, libqt6svg6, qt6-qpa-plugins")
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 include(CPack)

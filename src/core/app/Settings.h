@@ -17,6 +17,8 @@ public:
         QString mapServiceUrl;
         QString storageDir;
         QString packagedDir;
+        // Hosts besides the origin's that pictures may come from (a CDN), separated by commas.
+        QString pictureHosts;
         // Kiosk use on the mall's own screens: full screen, no start-up link, links shown as codes,
         // back to the start after idleTimeoutSeconds without input.
         bool kiosk = false;
@@ -32,6 +34,9 @@ public:
     [[nodiscard]] static QString mapServiceUrl() { return values().mapServiceUrl; }
     [[nodiscard]] static QString storageDir() { return values().storageDir; }
     [[nodiscard]] static QString packagedDir() { return values().packagedDir; }
+    [[nodiscard]] static QString pictureHosts() { return values().pictureHosts; }
+    // The picture hosts, each trimmed and in lower case.
+    [[nodiscard]] static QStringList pictureHostList();
     [[nodiscard]] static bool kiosk() { return values().kiosk; }
     [[nodiscard]] static int idleTimeoutSeconds() { return values().idleTimeoutSeconds; }
     // The kiosk's place when the app runs as a kiosk with one; empty otherwise.
@@ -47,7 +52,7 @@ public:
     [[nodiscard]] static QUrl serverUrl(const QString &path);
 
     // Builds the settings from defaults, the environment and the given arguments
-    // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir,
+    // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir, --picture-hosts,
     // --kiosk-location, --idle-timeout seconds; "--x=v" or "--x v"; and the flag --kiosk).
     // Unknown arguments are left for the caller.
     static void load(const QStringList &arguments);

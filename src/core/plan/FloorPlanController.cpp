@@ -11,7 +11,14 @@
 
 #include <QHash>
 
+#include <cstdlib>
+
 Q_LOGGING_CATEGORY(lcFloorPlan, "vendolo.floorplan", QtWarningMsg)
+
+namespace {
+// The floors whose plans are loaded or decoded, the one shown last first.
+QList<FloorPlanController *> s_decoded;
+} // namespace
 
 FloorPlanController::FloorPlanController(QObject *parent)
     : QObject(parent)
@@ -20,6 +27,12 @@ FloorPlanController::FloorPlanController(QObject *parent)
 {
     connect(m_scene, &PlanScene::settled, this, &FloorPlanController::makeTargets);
     connect(m_scene, &PlanScene::stageWidthChanged, this, &FloorPlanController::placeHere);
+}
+
+FloorPlanController::~FloorPlanController()
+{
+    s_decoded.removeOne(this);
+    m_scene->plan()->release();
 }
 
 void FloorPlanController::placeHere()
@@ -50,6 +63,30 @@ void FloorPlanController::showing()
         m_scene->load(m_floor, QStringLiteral("floor%1-plan").arg(m_floor));
     }
     m_scene->showing();
+    keepDecoded();
+}
+
+void FloorPlanController::keepDecoded()
+{
+    s_decoded.removeOne(this);
+    s_decoded.prepend(this);
+    bool neighbourKept = false;
+    for (qsizetype i = 1; i < s_decoded.size();) {
+        FloorPlanController *other = s_decoded.at(i);
+        if (!neighbourKept && std::abs(other->m_floor - m_floor) == 1) {
+            neighbourKept = true;
+            ++i;
+            continue;
+        }
+        s_decoded.removeAt(i);
+        other->releasePlan();
+    }
+}
+
+void FloorPlanController::releasePlan()
+{
+    m_started = false;
+    m_scene->release();
 }
 
 void FloorPlanController::makeTargets()

@@ -29,10 +29,20 @@ QVariantList read()
     return fromStored(KeyValueStore(STORE).value(KEY));
 }
 
-bool append(const QVariantMap &record)
+std::optional<QVariantList> readWhole()
+{
+    const KeyValueStore store(STORE);
+    if (!store.isIntact())
+        return std::nullopt;
+    return fromStored(store.value(KEY));
+}
+
+bool append(QVariantMap record)
 {
     KeyValueStore store(STORE);
     QJsonArray list = stored(store);
+    const qint64 id = ReceiptRules::nextId(ReceiptRules::idOf(record), list.toVariantList());
+    record.insert(QStringLiteral("id"), static_cast<double>(id));
     list.append(QJsonObject::fromVariantMap(record));
     return store.setValue(KEY, list);
 }

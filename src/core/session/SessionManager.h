@@ -30,9 +30,11 @@ public:
     [[nodiscard]] bool hasConnection() const { return m_hasConnection; }
     [[nodiscard]] bool isItalian() const { return m_language == QLatin1String("ita"); }
 
-    // Sets the language and stores it for the next start.
-    Q_INVOKABLE void setLanguage(const QString &language);
-    // The stored language, which also becomes the session language; a null string when none.
+    // Sets the language and stores it for the next start; false when it could not be stored, and it
+    // is then kept for this run (getLanguage() gives it until the app ends).
+    Q_INVOKABLE bool setLanguage(const QString &language);
+    // The stored language (or the one kept for this run when it could not be stored), which also
+    // becomes the session language; a null string when none.
     Q_INVOKABLE QString getLanguage();
     Q_INVOKABLE void checkInternetConnection();
 
@@ -49,6 +51,7 @@ private:
     SessionManager();
 
     QString m_language = QStringLiteral("ita");
+    QString m_unstoredLanguage;
     Translations *m_translations = nullptr;
     bool m_hasConnection = false;
     ConnectivityMonitor *m_monitor = nullptr;

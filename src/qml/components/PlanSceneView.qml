@@ -60,7 +60,8 @@ Item {
                 objectName: "plan"
                 width: plan.viewport.bound.width
                 height: plan.viewport.bound.height
-                source: MapImages.url(view.scene.planPicture)
+                // Released while the screen is not shown.
+                source: view.visible ? MapImages.url(view.scene.planPicture) : ""
                 smooth: true
                 mipmap: true
             }

@@ -36,7 +36,8 @@ Item {
             id: picture
             objectName: "homePicture"
             readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
-            source: page.pictureSource
+            // Released while the home screen is not shown.
+            source: page.visible ? page.pictureSource : ""
             asynchronous: true
             smooth: true
             visible: page.revealed
@@ -58,6 +59,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.modelData.text("title")
+            // A name or title from the server is laid out in a few lines at most, whatever its length.
+            maximumLineCount: 3
+            elide: Text.ElideRight
             textFormat: Text.PlainText
             color: "#3b3431"
             font.family: MallTheme.fontFamily("FuturaCondensedBold")
