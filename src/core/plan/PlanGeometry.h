@@ -19,8 +19,7 @@ inline constexpr qreal CIRCLE_RADIUS = 20;
 inline constexpr qreal TARGET_SQUARE = 60;       // tap target side, plan pixels
 inline constexpr qreal TARGET_CENTRE = 30;
 inline constexpr qreal TARGET_OFFSET = 3;        // screen pixels the targets are moved up and left
-inline constexpr qreal LABEL_WIDTH = 100;        // screen pixels
-inline constexpr qreal LABEL_HEIGHT = 20;
+inline constexpr qreal LABEL_HEIGHT = 20;         // route marker label, screen pixels
 inline constexpr qreal LABEL_TEXT = 14;          // label text, pixels
 // The colour around the building on the plan pictures, and of the panel the plan lies in.
 inline constexpr unsigned SURROUND = 0xECEEF1;
