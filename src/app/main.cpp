@@ -13,6 +13,7 @@
 #include "platform/IdleWatch.h"
 #include "platform/LinkForwarder.h"
 #include "platform/LinkOpener.h"
+#include "site/MapManager.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -57,6 +58,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("map-service-url"), QStringLiteral("The map service link."), QStringLiteral("url")},
         {QStringLiteral("storage-dir"), QStringLiteral("Storage directory."), QStringLiteral("dir")},
         {QStringLiteral("packaged-dir"), QStringLiteral("Packaged content directory."), QStringLiteral("dir")},
+        {QStringLiteral("kiosk-location"),
+         QStringLiteral("Kiosk: where it stands, a location code (T12, P1, S15a): \"You are here\" on its floor's "
+                        "plans, routes from it and a code to carry the route to a phone."),
+         QStringLiteral("code")},
     };
     parser.addOptions(settingOptions);
     const QCommandLineOption kioskOption(QStringLiteral("kiosk"),
@@ -128,6 +133,15 @@ int main(int argc, char *argv[])
         settingArgs << QStringLiteral("--storage-dir") << scratch->path();
     }
     Settings::load(settingArgs);
+    // A kiosk told to stand where the mall has no location would draw its marker and routes
+    // nowhere: it does not start.
+    if (const QString place = Settings::values().kioskLocation.trimmed();
+        !place.isEmpty() && !MapManager::instance()->hasPlaceholder(place)) {
+        std::fprintf(stderr, "vendolo: kiosk location \"%s\" is not a location of the mall "
+                             "(a code of the location table, such as T12, P1 or S15a)\n",
+                     qPrintable(place));
+        return 2;
+    }
 
     // One app per storage directory: a later start hands its link (or only its wish to be seen) to
     // the running app, which comes to the front, and leaves, so that two apps never write the same
@@ -174,7 +188,7 @@ int main(int argc, char *argv[])
     if (kiosk && !scripted) {
         idle = std::make_unique<IdleWatch>(Settings::idleTimeoutSeconds() * 1000);
         app.installEventFilter(idle.get());
-        QObject::connect(idle.get(), &IdleWatch::idle, &main, &Main::idleReset);
+        main.watchIdle(idle.get());
     }
     // The promotional link, once per launch; scripted runs and kiosks never open one.
     if (!scripted && !kiosk)

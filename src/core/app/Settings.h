@@ -23,6 +23,8 @@ public:
         // back to the start after idleTimeoutSeconds without input.
         bool kiosk = false;
         int idleTimeoutSeconds = DEFAULT_IDLE_TIMEOUT_SECONDS;
+        // Where the kiosk stands: a code of the location table (checked at start), or empty.
+        QString kioskLocation;
     };
     static constexpr int DEFAULT_IDLE_TIMEOUT_SECONDS = 90;
 
@@ -37,6 +39,8 @@ public:
     [[nodiscard]] static QStringList pictureHostList();
     [[nodiscard]] static bool kiosk() { return values().kiosk; }
     [[nodiscard]] static int idleTimeoutSeconds() { return values().idleTimeoutSeconds; }
+    // The kiosk's place when the app runs as a kiosk with one; empty otherwise.
+    [[nodiscard]] static QString kioskLocation() { return values().kiosk ? values().kioskLocation.trimmed() : QString(); }
 
     // The origin the packaged documents were written against: the build's default origin.
     [[nodiscard]] static QString packagedOrigin();
@@ -49,7 +53,7 @@ public:
 
     // Builds the settings from defaults, the environment and the given arguments
     // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir, --picture-hosts,
-    // --idle-timeout seconds; "--x=v" or "--x v"; and the flag --kiosk).
+    // --kiosk-location, --idle-timeout seconds; "--x=v" or "--x v"; and the flag --kiosk).
     // Unknown arguments are left for the caller.
     static void load(const QStringList &arguments);
     // Replaces the settings wholesale (tests).
