@@ -41,6 +41,8 @@ Item {
     Item {
         id: clipper
         objectName: "planClip"
+        // The plan is panned and zoomed inside this panel: what it cuts at its edges is a pan away.
+        readonly property bool pans: true
         x: view.panel.x
         y: view.panel.y
         width: view.panel.width
