@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Please provide a description and take a picture</source>
-        <translation>E' necessario inserire una descrizione e scattare una foto</translation>
+        <translation>E&apos; necessario inserire una descrizione e scattare una foto</translation>
     </message>
     <message>
         <source>The photo could not be saved: please try again.</source>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Only vendolo: links open in the app.</source>
-        <translation>L'app apre solo i link vendolo:.</translation>
+        <translation>L&apos;app apre solo i link vendolo:.</translation>
     </message>
 </context>
 <context>
@@ -775,14 +775,14 @@
     <name>ButtonCambia</name>
     <message>
         <source>Switch to Italian</source>
-        <translation>Passa all'italiano</translation>
+        <translation>Passa all&apos;italiano</translation>
     </message>
 </context>
 <context>
     <name>ButtonChange</name>
     <message>
         <source>Switch to English</source>
-        <translation>Passa all'inglese</translation>
+        <translation>Passa all&apos;inglese</translation>
     </message>
 </context>
 <context>

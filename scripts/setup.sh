@@ -18,6 +18,7 @@ PACKAGES=(
   xvfb xauth libgtest-dev libbenchmark-dev
   libqrencode-dev
   clang libclang-rt-14-dev
+  lintian devscripts appstream desktop-file-utils
 )
 
 missing=()

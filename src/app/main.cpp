@@ -5,7 +5,11 @@
 #include "ScreenTour.h"
 #include "app/Vendolo.h"
 #include "content/DataManager.h"
+#include "parking/ParkingRecord.h"
+#include "receipts/ReceiptStore.h"
+#include "storage/FileManager.h"
 #include "storage/KeyValueStore.h"
+#include "storage/OldLayoutMove.h"
 #include "session/SessionManager.h"
 #include "app/Settings.h"
 #include "theme/MallTheme.h"
@@ -15,6 +19,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSGRendererInterface>
@@ -30,18 +35,31 @@ Q_IMPORT_QML_PLUGIN(Vendolo_DevToolsPlugin)
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer in a terminal without a display too.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 || qstrcmp(argv[i], "--help-all") == 0
+            || qstrcmp(argv[i], "--version") == 0 || qstrcmp(argv[i], "-v") == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Vendolo"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Vendolo"));
+    // The name is the window's class (WM_CLASS, the desktop entry's StartupWMClass); the desktop
+    // file name its app id on Wayland. Qt's own caches go under $XDG_CACHE_HOME/vendolo with ours.
+    QGuiApplication::setApplicationName(QStringLiteral("vendolo"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vendolo"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VENDOLO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VENDOLO_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vendolo/" VENDOLO_APP_ID ".svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Vendolo, the visitor's guide to the mall."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QList<QCommandLineOption> settingOptions = {
         {QStringLiteral("origin"), QStringLiteral("Content server origin (scheme://host[:port])."), QStringLiteral("url")},
         {QStringLiteral("social-page-url"), QStringLiteral("The mall's social page link."), QStringLiteral("url")},
         {QStringLiteral("map-service-url"), QStringLiteral("The map service link."), QStringLiteral("url")},
-        {QStringLiteral("storage-dir"), QStringLiteral("Storage directory."), QStringLiteral("dir")},
+        {QStringLiteral("storage-dir"),
+         QStringLiteral("One folder for the settings, the kept data and the content copies, in place of the XDG folders."),
+         QStringLiteral("dir")},
         {QStringLiteral("packaged-dir"), QStringLiteral("Packaged content directory."), QStringLiteral("dir")},
     };
     parser.addOptions(settingOptions);
@@ -96,15 +114,26 @@ int main(int argc, char *argv[])
     }
     Settings::load(settingArgs);
 
+    // Where files are kept: each store and service is handed its folder. The folder of earlier
+    // versions is moved into the XDG folders on the first start that finds it (a given storage
+    // directory is used as it is).
+    const StorageFolders folders = Settings::folders();
+    if (Settings::storageDir().isEmpty())
+        OldLayoutMove::run(StorageFolders::oldLayout(), folders);
+    SessionManager::instance()->setStoreFolder(folders.config);
+    ParkingRecord::setFolder(folders.data);
+    ReceiptStore::setFolder(folders.data);
+    FileManager::instance()->setFolder(folders.cache);
+
     // A link for an app already running (the desktop starts us for each link) goes to it; this one
     // then leaves. Otherwise this app takes the links of later starts.
     const QString startLink = parser.isSet(openOption) ? parser.value(openOption) : parser.positionalArguments().value(0);
-    const QString linkSocket = LinkForwarder::socketName(Settings::storageDir());
+    const QString linkSocket = LinkForwarder::socketName(folders.data);
     if (!scripted && !startLink.isEmpty() && LinkForwarder::forward(linkSocket, startLink))
         return 0;
     // The language screen is seen only while no language is stored, so a tour to it stores none.
     if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
-        KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
+        KeyValueStore(folders.config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
 
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -112,10 +141,9 @@ int main(int argc, char *argv[])
         ScreenTour::installWarningCounter();
 
     // The composition root: the services in the order they depend on each other. The session
-    // (stored language, connectivity) reads the settings; the theme needs the screen; the feeds ask
+    // (stored language, connectivity) has its folder from above; the theme needs the screen; the feeds ask
     // the session; the lifecycle owner and the router come last and are handed over for the run.
     // The map tables load on first use, when a map screen is first shown.
-    SessionManager::instance();
     MallTheme::instance()->start(QGuiApplication::primaryScreen());
     DataManager::instance();
     Vendolo vendolo;

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "session/SessionManager.h"
+#include "storage/FileManager.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -12,11 +13,13 @@ TestSupport::Sandbox::Sandbox(const QString &origin)
     values.storageDir = storage.path();
     values.packagedDir = QStringLiteral(VENDOLO_ASSETS_DIR);
     Settings::set(values);
+    FileManager::instance()->setFolder(storage.path());
     SessionManager::resetInstance();
 }
 
 TestSupport::Sandbox::~Sandbox()
 {
+    FileManager::instance()->setFolder(QString());
     SessionManager::resetInstance();
 }
 

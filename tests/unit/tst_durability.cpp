@@ -66,11 +66,11 @@ QString read(Store store)
 {
     switch (store) {
     case Store::Settings:
-        return KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).toString();
+        return KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).toString();
     case Store::Parking:
         return ParkingRecord::load().number;
     case Store::NewsCopy: {
-        QFile file(Settings::storagePath(NEWS));
+        QFile file(QDir(Settings::storageDir()).filePath(NEWS));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         const auto doc = ContentReader::parse(file.readAll());
@@ -84,11 +84,11 @@ QString pathOf(Store store)
 {
     switch (store) {
     case Store::Settings:
-        return KeyValueStore(QStringLiteral("settings")).filePath();
+        return KeyValueStore(Settings::folders().config, QStringLiteral("settings")).filePath();
     case Store::Parking:
-        return KeyValueStore(ParkingRecord::STORE).filePath();
+        return KeyValueStore(Settings::folders().data, ParkingRecord::STORE).filePath();
     case Store::NewsCopy:
-        return Settings::storagePath(NEWS);
+        return QDir(Settings::storageDir()).filePath(NEWS);
     }
     return {};
 }
@@ -116,7 +116,7 @@ private slots:
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         {
-            KeyValueStore settings(QStringLiteral("settings"));
+            KeyValueStore settings(Settings::folders().config, QStringLiteral("settings"));
             QVERIFY(write(store, 0, settings));
         }
         const QFileInfo target(pathOf(store));
@@ -126,7 +126,7 @@ private slots:
             const pid_t child = fork();
             QVERIFY(child >= 0);
             if (child == 0) {
-                KeyValueStore settings(QStringLiteral("settings"));
+                KeyValueStore settings(Settings::folders().config, QStringLiteral("settings"));
                 for (qint64 generation = last + 1;; ++generation)
                     write(store, generation, settings);
             }

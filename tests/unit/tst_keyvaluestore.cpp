@@ -38,14 +38,14 @@ int writeBeyondTheLimit(Writer writer, const QByteArray &small, const QByteArray
     const auto write = [writer](const QByteArray &text) {
         if (writer == Writer::DocumentCopy)
             return FileManager::instance()->saveXML(COPY, QString::fromUtf8(text));
-        return KeyValueStore(QStringLiteral("settings")).setValue(QStringLiteral("language"), QString::fromUtf8(text));
+        return KeyValueStore(Settings::folders().config, QStringLiteral("settings")).setValue(QStringLiteral("language"), QString::fromUtf8(text));
     };
     if (!write(small))
         return -1;
     const pid_t child = fork();
     if (child == 0) {
         // The store reads its file before the limit is set.
-        KeyValueStore store(QStringLiteral("settings"));
+        KeyValueStore store(Settings::folders().config, QStringLiteral("settings"));
         if (kind == Limit::FileSize) {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{4096, 4096};
@@ -72,14 +72,14 @@ int writeBeyondTheLimit(Writer writer, const QByteArray &small, const QByteArray
 QByteArray readBack(Writer writer)
 {
     if (writer == Writer::Store)
-        return KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).toString().toUtf8();
-    QFile file(Settings::storagePath(COPY));
+        return KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).toString().toUtf8();
+    QFile file(QDir(Settings::storageDir()).filePath(COPY));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString pathOf(Writer writer)
 {
-    return writer == Writer::Store ? KeyValueStore(QStringLiteral("settings")).filePath() : Settings::storagePath(COPY);
+    return writer == Writer::Store ? KeyValueStore(Settings::folders().config, QStringLiteral("settings")).filePath() : QDir(Settings::storageDir()).filePath(COPY);
 }
 
 } // namespace
@@ -95,19 +95,19 @@ private slots:
     void writtenValuesAreReadByTheNextInstance()
     {
         {
-            KeyValueStore store(QStringLiteral("settings"));
+            KeyValueStore store(Settings::folders().config, QStringLiteral("settings"));
             QVERIFY(!store.contains(QStringLiteral("language")));
             QVERIFY(store.setValue(QStringLiteral("language"), QStringLiteral("eng")));
             QVERIFY(store.setValue(QStringLiteral("parkingData"), QJsonObject{{QStringLiteral("color"), 8519851}}));
         }
-        KeyValueStore again(QStringLiteral("settings"));
+        KeyValueStore again(Settings::folders().config, QStringLiteral("settings"));
         QCOMPARE(again.value(QStringLiteral("language")).toString(), QStringLiteral("eng"));
         QCOMPARE(again.value(QStringLiteral("parkingData")).toObject().value(QStringLiteral("color")).toInt(), 8519851);
         // Stores are separate files.
-        QVERIFY(!KeyValueStore(QStringLiteral("parking")).contains(QStringLiteral("language")));
+        QVERIFY(!KeyValueStore(Settings::folders().data, QStringLiteral("parking")).contains(QStringLiteral("language")));
         // A null value is kept as null, not as a missing key.
         QVERIFY(again.setValue(QStringLiteral("language"), QJsonValue::Null));
-        QVERIFY(KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).isNull());
+        QVERIFY(KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).isNull());
     }
 
     void unreadableFileIsMovedAsideNotOverwritten_data()
@@ -120,7 +120,7 @@ private slots:
     void unreadableFileIsMovedAsideNotOverwritten()
     {
         QFETCH(QByteArray, bytes);
-        const QString path = KeyValueStore(QStringLiteral("settings")).filePath();
+        const QString path = KeyValueStore(Settings::folders().config, QStringLiteral("settings")).filePath();
         QDir().mkpath(QFileInfo(path).absolutePath());
         {
             QFile f(path);
@@ -128,7 +128,7 @@ private slots:
             f.write(bytes);
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; moved to")));
-        KeyValueStore store(QStringLiteral("settings"));
+        KeyValueStore store(Settings::folders().config, QStringLiteral("settings"));
         QVERIFY(!store.contains(QStringLiteral("language")));
         QVERIFY(store.setValue(QStringLiteral("language"), QStringLiteral("ita")));
         const QStringList aside = QDir(QFileInfo(path).absolutePath())
@@ -137,7 +137,7 @@ private slots:
         QFile kept(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
-        QCOMPARE(KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).toString(), QStringLiteral("ita"));
+        QCOMPARE(KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).toString(), QStringLiteral("ita"));
     }
 
     // A write that cannot even begin (no file can be opened) fails, and the old file stays.
@@ -175,11 +175,11 @@ private slots:
 
     void aFileThatCannotBeOpenedIsLeftAloneAndNotWrittenOver()
     {
-        const QString path = KeyValueStore(QStringLiteral("settings")).filePath();
+        const QString path = KeyValueStore(Settings::folders().config, QStringLiteral("settings")).filePath();
         // A folder where the file should be: it exists, it cannot be opened as a file.
         QVERIFY(QDir().mkpath(path));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be opened")));
-        KeyValueStore store(QStringLiteral("settings"));
+        KeyValueStore store(Settings::folders().config, QStringLiteral("settings"));
         QVERIFY(!store.contains(QStringLiteral("language")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be opened")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("over a file that cannot be read")));
@@ -209,7 +209,7 @@ private slots:
             f.write("half a write");
         }
         if (writer == Writer::Store)
-            QVERIFY(!KeyValueStore(QStringLiteral("settings")).contains(QStringLiteral("language")));
+            QVERIFY(!KeyValueStore(Settings::folders().config, QStringLiteral("settings")).contains(QStringLiteral("language")));
         else
             QVERIFY(FileManager::instance()->saveXML(COPY, QStringLiteral("<data/>")));
         for (const QString &suffix : stale)

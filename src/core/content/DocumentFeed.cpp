@@ -41,7 +41,7 @@ QList<DocumentFeed::Source> DocumentFeed::sources(const DocumentKind &kind)
             out.append({Settings::serverUrl(Paths::SERVER_XML + folder + QLatin1Char('/') + kind.path), true});
         if (kind.source == DocumentKind::Source::Language && !kind.copyFile.isEmpty()
             && FileManager::instance()->exists(xmlPath(folder, kind.copyFile)))
-            out.append({QUrl::fromLocalFile(Settings::storagePath(xmlPath(folder, kind.copyFile))), false});
+            out.append({QUrl::fromLocalFile(FileManager::instance()->path(xmlPath(folder, kind.copyFile))), false});
         out.append(packaged);
         break;
     }

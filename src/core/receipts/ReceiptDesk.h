@@ -25,7 +25,7 @@ public:
 
     using QObject::QObject;
 
-    // Copies the camera's file into the storage directory; the copy's full path, or "" on failure.
+    // Copies the camera's file into the receipts' folder; the copy's full path, or "" on failure.
     Q_INVOKABLE QString keepPhoto(const QString &file) const;
     // Saves a new receipt when the rules allow it, stamped by the clock.
     Q_INVOKABLE ReceiptDesk::Outcome save(const QString &text, const QString &defaultText, bool photographed,

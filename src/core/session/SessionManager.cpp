@@ -15,6 +15,11 @@ SessionManager::SessionManager()
     m_translations->apply(m_language);
 }
 
+QString SessionManager::storeFolder() const
+{
+    return m_storeFolder.isEmpty() ? Settings::folders().config : m_storeFolder;
+}
+
 void SessionManager::setSessionLanguage(const QString &language)
 {
     if (m_language == language)
@@ -27,12 +32,12 @@ void SessionManager::setSessionLanguage(const QString &language)
 void SessionManager::setLanguage(const QString &language)
 {
     setSessionLanguage(language);
-    KeyValueStore(STORE).setValue(KEY_LANGUAGE, language);
+    KeyValueStore(storeFolder(), STORE).setValue(KEY_LANGUAGE, language);
 }
 
 QString SessionManager::getLanguage()
 {
-    const QString stored = KeyValueStore(STORE).value(KEY_LANGUAGE).toString();
+    const QString stored = KeyValueStore(storeFolder(), STORE).value(KEY_LANGUAGE).toString();
     if (stored.isEmpty())
         return QString();
     setSessionLanguage(stored);

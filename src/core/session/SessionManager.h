@@ -30,6 +30,11 @@ public:
     [[nodiscard]] bool hasConnection() const { return m_hasConnection; }
     [[nodiscard]] bool isItalian() const { return m_language == QLatin1String("ita"); }
 
+    // The folder of the "settings" store, handed in by the composition root; until then (tests) the
+    // configured one.
+    void setStoreFolder(const QString &folder) { m_storeFolder = folder; }
+    [[nodiscard]] QString storeFolder() const;
+
     // Sets the language and stores it for the next start.
     Q_INVOKABLE void setLanguage(const QString &language);
     // The stored language, which also becomes the session language; a null string when none.
@@ -48,6 +53,7 @@ private:
     friend class Singleton<SessionManager>;
     SessionManager();
 
+    QString m_storeFolder;
     QString m_language = QStringLiteral("ita");
     Translations *m_translations = nullptr;
     bool m_hasConnection = false;
