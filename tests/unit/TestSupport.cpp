@@ -19,7 +19,9 @@ TestSupport::Sandbox::Sandbox(const QString &origin)
 
 TestSupport::Sandbox::~Sandbox()
 {
-    FileManager::instance()->setFolder(QString());
+    // A sandbox made before this one went away may already have taken its place.
+    if (FileManager::instance()->folder() == storage.path())
+        FileManager::instance()->setFolder(QString());
     SessionManager::resetInstance();
 }
 
