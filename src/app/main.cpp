@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
             qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // The name is the window's class (WM_CLASS, the desktop entry's StartupWMClass); the desktop
-    // file name its app id on Wayland. Qt's own caches go under $XDG_CACHE_HOME/vendolo with ours.
+    // file name its app id on Wayland.
     QGuiApplication::setApplicationName(QStringLiteral("vendolo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vendolo"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VENDOLO_VERSION));
@@ -179,6 +179,7 @@ int main(int argc, char *argv[])
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     MapImages::install(view.engine());
     PictureNetwork::install(view.engine());
+    view.setTitle(QStringLiteral("Vendolo"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
     const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));
