@@ -18,6 +18,8 @@
 #include "platform/LinkOpener.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlEngine>
@@ -115,11 +117,13 @@ int main(int argc, char *argv[])
     Settings::load(settingArgs);
 
     // Where files are kept: each store and service is handed its folder. The folder of earlier
-    // versions is moved into the XDG folders on the first start that finds it (a given storage
-    // directory is used as it is).
+    // versions is moved into the XDG folders on the first start that finds it; a storage directory
+    // an earlier version wrote has its stores come up out of "stores/".
     const StorageFolders folders = Settings::folders();
-    if (Settings::storageDir().isEmpty())
+    if (const QString given = Settings::storageDir(); given.isEmpty())
         OldLayoutMove::run(StorageFolders::oldLayout(), folders);
+    else if (QFileInfo(QDir(given).filePath(QStringLiteral("stores"))).isDir())
+        OldLayoutMove::run(given, folders);
     SessionManager::instance()->setStoreFolder(folders.config);
     ParkingRecord::setFolder(folders.data);
     ReceiptStore::setFolder(folders.data);

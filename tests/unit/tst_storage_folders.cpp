@@ -173,6 +173,24 @@ private slots:
         QCOMPARE(OldLayoutMove::run(old, to).outcome, OldLayoutMove::Outcome::NothingToMove);
     }
 
+    // A storage directory an earlier version wrote, moved into itself: its stores come up out of
+    // "stores/", everything else is in its place already and stays.
+    void oldStorageDirectoryMovedIntoItself()
+    {
+        QTemporaryDir root;
+        const QString dir = QDir::cleanPath(root.path());
+        const QMap<QString, QByteArray> before = writeOldLayout(dir);
+
+        const OldLayoutMove::Result result = OldLayoutMove::run(dir, StorageFolders::inOne(dir));
+        QCOMPARE(result.outcome, OldLayoutMove::Outcome::Moved);
+        QCOMPARE(result.moved, 4);
+        QVERIFY(QFileInfo::exists(dir));
+        QMap<QString, QByteArray> after;
+        for (auto f = before.begin(); f != before.end(); ++f)
+            after.insert(f.key().startsWith("stores/") ? f.key().mid(7) : f.key(), f.value());
+        QCOMPARE(tree(dir), after);
+    }
+
     // A move that cannot be finished (here the data folder's place holds a file, which stops root
     // too) undoes what it copied and leaves the old folder exactly as it was, for a later start.
     void failedMoveKeepsTheOldFolder()

@@ -95,6 +95,8 @@ Result run(const QString &oldFolder, const StorageFolders &to)
         const QString from = it.next();
         const QString relative = QDir(root).relativeFilePath(from);
         const QString place = placeOf(relative, to);
+        if (QDir::cleanPath(place) == from)
+            continue; // already in its place (a storage directory of an earlier version)
         if (QFileInfo::exists(place)) {
             qCWarning(lcMove) << "kept" << from << "in the old folder:" << place << "is already there";
             ++result.kept;
@@ -115,7 +117,7 @@ Result run(const QString &oldFolder, const StorageFolders &to)
         if (!in.isOpen() || in.error() != QFileDevice::NoError) {
             error = in.errorString();
         } else {
-            if (QDir(root).relativeFilePath(step.from) == RECEIPTS_STORE)
+            if (QDir(root).relativeFilePath(step.from) == RECEIPTS_STORE && oldPhotos != newPhotos)
                 bytes = withMovedPhotos(bytes, oldPhotos, newPhotos);
             AtomicFile::write(step.to, bytes, &error);
         }
@@ -136,7 +138,8 @@ Result run(const QString &oldFolder, const StorageFolders &to)
             ++result.kept; // copied, but the original stays too
     }
     removeEmptyFolders(root);
-    QDir().rmdir(QFileInfo(root).path()); // the "Vendolo" folder above it, when empty
+    if (!QFileInfo::exists(root))
+        QDir().rmdir(QFileInfo(root).path()); // the "Vendolo" folder above it, when empty
     result.outcome = result.kept > 0 ? Outcome::PartlyKept : Outcome::Moved;
     qCInfo(lcMove) << "moved" << result.moved << "files from" << root << "into" << to.config << to.data << to.cache
                    << "(" << result.kept << "kept there)";

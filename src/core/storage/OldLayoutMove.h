@@ -17,7 +17,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcMove)
 //   folder), and the file in its place is kept;
 // - the receipts name their photographs by full path: those in the old photographs' folder are
 //   made to name the moved copies;
-// - anything else in the old folder goes to the data folder under the same relative path.
+// - anything else in the old folder goes to the data folder under the same relative path;
+// - a file already in its place stays (a storage directory of an earlier version, moved into
+//   itself, only has its stores come up out of "stores/").
 namespace OldLayoutMove {
 
 enum class Outcome {
