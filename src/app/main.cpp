@@ -145,8 +145,8 @@ int main(int argc, char *argv[])
         ScreenTour::installWarningCounter();
 
     // The composition root: the services in the order they depend on each other. The session
-    // (stored language, connectivity) has its folder from above; the theme needs the screen; the feeds ask
-    // the session; the lifecycle owner and the router come last and are handed over for the run.
+    // (stored language, connectivity) has its folder from above; the theme needs the screen; the
+    // feeds ask the session; the lifecycle owner and the router come last and are handed over.
     // The map tables load on first use, when a map screen is first shown.
     MallTheme::instance()->start(QGuiApplication::primaryScreen());
     DataManager::instance();
