@@ -5,11 +5,14 @@
 set(VENDOLO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vendolo)
 
 install(TARGETS vendolo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped install (the package's) drops the compiler's notes too, as Debian's own packages do.
+# A stripped install (the package's) drops the compiler's notes too, as Debian's own packages do;
+# vendolo-publish is installed by tools/publish, before this.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vendolo\"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(program vendolo vendolo-publish)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
 endif()")
 # The packaged content only; assets/server is the dev content server's copy.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/
@@ -22,10 +25,10 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VENDOLO_APP_ID}.metainfo.xml
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VENDOLO_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The manual page and the changelog, compressed as Debian wants them (best compression, no name or
+# The manual pages and the changelog, compressed as Debian wants them (best compression, no name or
 # time stamp, so the same sources give the same bytes).
 set(VENDOLO_GZIPPED)
-foreach(doc vendolo.1 changelog)
+foreach(doc vendolo.1 vendolo-publish.1 changelog)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${doc}.gz
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
                        COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/${doc} > ${CMAKE_BINARY_DIR}/dist/${doc}.gz
@@ -34,7 +37,8 @@ foreach(doc vendolo.1 changelog)
     list(APPEND VENDOLO_GZIPPED ${CMAKE_BINARY_DIR}/dist/${doc}.gz)
 endforeach()
 add_custom_target(vendolo_docs ALL DEPENDS ${VENDOLO_GZIPPED})
-install(FILES ${CMAKE_BINARY_DIR}/dist/vendolo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/dist/vendolo.1.gz ${CMAKE_BINARY_DIR}/dist/vendolo-publish.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz ${CMAKE_CURRENT_LIST_DIR}/copyright
         DESTINATION ${VENDOLO_DOC_DIR})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/vendolo.lintian-overrides

@@ -947,4 +947,19 @@
         <translation>ABBIGLIAMENTO</translation>
     </message>
 </context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>The parking could not be cleared: please try again.</source>
+        <translation>Impossibile cancellare il parcheggio: riprova.</translation>
+    </message>
+    <message>
+        <source>The parking could not be saved: please try again.</source>
+        <translation>Impossibile salvare il parcheggio: riprova.</translation>
+    </message>
+    <message>
+        <source>The language could not be saved: it is kept until the app is closed.</source>
+        <translation>Impossibile salvare la lingua: resta in uso fino alla chiusura dell’app.</translation>
+    </message>
+</context>
 </TS>

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
-TARGETS=(content_reader grid_reader image_rule stored_values)
+TARGETS=(content_reader grid_reader image_rule server_html stored_values)
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVENDOLO_FUZZ=ON -DVENDOLO_SANITIZE=ON -DVENDOLO_BUILD_APP=OFF -DVENDOLO_BUILD_BENCH=OFF >/dev/null
@@ -28,6 +28,7 @@ seed image_rule tests/fuzz/seeds/image_rule/*
 grep -rhoE 'https?://[^<"]+' assets/local/xml | sort -u | sed -n '1,200p' | while read -r address; do
   printf '%s' "$address" > "$BUILD_DIR/corpus/image_rule/$(printf '%s' "$address" | md5sum | cut -c1-16)"
 done
+seed server_html tests/fuzz/seeds/server_html/* assets/local/xml/*/news.xml
 seed stored_values tests/fuzz/seeds/stored_values/*
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

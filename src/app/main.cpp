@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -98,6 +99,21 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A link into the app, as --open."), QStringLiteral("[link]"));
     parser.addOptions({sizeOption, tourOption, outOption, languageOption, waitOption, selfTestOption, firstFrameOption});
     parser.process(app);
+    // Options that cannot be followed are refused, as the parser refuses unknown ones.
+    const auto refuse = [](const QString &message) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName().toLower()),
+                     qPrintable(message));
+        return 1;
+    };
+    static const QRegularExpression sizeForm(QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$"));
+    const QRegularExpressionMatch sizeMatch = sizeForm.match(parser.value(sizeOption));
+    if (!sizeMatch.hasMatch())
+        return refuse(QStringLiteral("--size takes the window's width and height, such as 720x1280"));
+    if (parser.isSet(languageOption) && !parser.isSet(tourOption))
+        return refuse(QStringLiteral("--language is used only with --tour"));
+    if (parser.isSet(languageOption) && parser.value(languageOption) != QLatin1String("ita")
+        && parser.value(languageOption) != QLatin1String("eng"))
+        return refuse(QStringLiteral("--language takes ita or eng"));
 
     // The tour and the self-test run in a storage directory of their own unless one is given.
     const bool scripted = parser.isSet(tourOption) || parser.isSet(selfTestOption);
@@ -116,10 +132,24 @@ int main(int argc, char *argv[])
     }
     Settings::load(settingArgs);
 
+    // One app per data folder: a later start hands its link (or only its wish to be seen) to the
+    // running app, which comes to the front, and leaves, so that two apps never write the same
+    // stores. Otherwise this app takes the links of later starts, from now on.
+    const StorageFolders folders = Settings::folders();
+    const QString startLink = parser.isSet(openOption) ? parser.value(openOption) : parser.positionalArguments().value(0);
+    const QString linkSocket = LinkForwarder::socketName(folders.data);
+    LinkForwarder forwarder;
+    if (!scripted) {
+        if (LinkForwarder::forward(linkSocket, startLink))
+            return 0;
+        // Another start may have come first in the meantime.
+        if (!forwarder.listen(linkSocket) && LinkForwarder::forward(linkSocket, startLink))
+            return 0;
+    }
+
     // Where files are kept: each store and service is handed its folder. The folder of earlier
     // versions is moved into the XDG folders on the first start that finds it; a storage directory
     // an earlier version wrote has its stores come up out of "stores/".
-    const StorageFolders folders = Settings::folders();
     if (const QString given = Settings::storageDir(); given.isEmpty())
         OldLayoutMove::run(StorageFolders::oldLayout(), folders);
     else if (QFileInfo(QDir(given).filePath(QStringLiteral("stores"))).isDir())
@@ -128,13 +158,6 @@ int main(int argc, char *argv[])
     ParkingRecord::setFolder(folders.data);
     ReceiptStore::setFolder(folders.data);
     FileManager::instance()->setFolder(folders.cache);
-
-    // A link for an app already running (the desktop starts us for each link) goes to it; this one
-    // then leaves. Otherwise this app takes the links of later starts.
-    const QString startLink = parser.isSet(openOption) ? parser.value(openOption) : parser.positionalArguments().value(0);
-    const QString linkSocket = LinkForwarder::socketName(folders.data);
-    if (!scripted && !startLink.isEmpty() && LinkForwarder::forward(linkSocket, startLink))
-        return 0;
     // The language screen is seen only while no language is stored, so a tour to it stores none.
     if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
         KeyValueStore(folders.config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
@@ -175,20 +198,15 @@ int main(int argc, char *argv[])
     // A link given at start opens once the first screen is up (after the language, on a first start).
     if (!startLink.isEmpty() && !parser.isSet(selfTestOption))
         main.openLink(startLink);
-    LinkForwarder forwarder;
-    if (!scripted)
-        forwarder.listen(linkSocket);
-
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     MapImages::install(view.engine());
-    PictureNetwork::install(view.engine());
+    // The pictures seen online are kept in the cache folder, beside the content copies.
+    PictureNetwork::install(view.engine(), QDir(folders.cache).filePath(QStringLiteral("pictures")));
     view.setTitle(QStringLiteral("Vendolo"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
-    const QStringList wh = parser.value(sizeOption).split(QLatin1Char('x'));
-    const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
-    view.resize(size.isValid() ? size : QSize(360, 640));
+    view.resize(sizeMatch.captured(1).toInt(), sizeMatch.captured(2).toInt());
     QObject::connect(&view, &QQuickWindow::sceneGraphInitialized, &vendolo, &Vendolo::contextCreated);
     QObject::connect(&view, &QQuickWindow::sceneGraphError, &vendolo, [&vendolo] { vendolo.contextLost(); });
     QObject::connect(&view, &QQuickWindow::widthChanged, &vendolo, [&] { vendolo.resize(view.size()); });
@@ -197,10 +215,13 @@ int main(int argc, char *argv[])
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml")));
     if (view.status() != QQuickView::Ready)
         return 1;
-    QObject::connect(&forwarder, &LinkForwarder::linkReceived, &main, [&main, &view](const QString &link) {
-        main.openLink(link);
+    QObject::connect(&forwarder, &LinkForwarder::linkReceived, &main, &Main::openLink);
+    QObject::connect(&forwarder, &LinkForwarder::activationRequested, &view, [&view] {
+        if (view.windowStates() & Qt::WindowMinimized)
+            view.setWindowStates(view.windowStates() & ~Qt::WindowMinimized);
         view.raise();
         view.requestActivate();
+        qCDebug(lcMain) << "brought to the front by a later start";
     });
     if (kiosk && !scripted)
         view.showFullScreen();
@@ -213,10 +234,14 @@ int main(int argc, char *argv[])
 
     ScreenTour tour(&view, &main);
     int result = 0;
-    QObject::connect(&tour, &ScreenTour::finished, &app, [&](bool ok) {
-        result = ok ? 0 : 1;
-        QCoreApplication::quit();
-    });
+    // Queued: a tour that cannot start finishes before the event loop runs, where a quit is lost.
+    QObject::connect(
+        &tour, &ScreenTour::finished, &app,
+        [&](bool ok) {
+            result = ok ? 0 : 1;
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
     if (parser.isSet(tourOption))
         tour.capture(parser.value(tourOption), parser.value(outOption), parser.value(waitOption).toInt());
     else if (parser.isSet(selfTestOption))

@@ -138,6 +138,9 @@ Item {
         function onLinkRefused(message: string) {
             linkNotice.show(message);
         }
+        function onSaveFailed(message: string) {
+            linkNotice.show(message);
+        }
         function onInputCleared() {
             linkNotice.hide();
             linkCode.hide();

@@ -23,6 +23,13 @@ TestCase {
         }
     }
 
+    Component {
+        id: labelComponent
+        Text {
+            font.pixelSize: 24
+        }
+    }
+
     SignalSpy {
         id: shows
         target: Router
@@ -104,6 +111,25 @@ TestCase {
         compare(findChild(restaurants, "searchButton").text, "Cerca un ristorante");
     }
 
+    // A label shown as simple HTML draws every character of its name: a bare "&" ("H&M") is not the
+    // start of a reference, and the literal "&#038;" of the store categories is an "&".
+    function test_ampersandsInStyledLabels_data() {
+        return [
+            { tag: "H&M", html: "H&M", shown: "H&M" },
+            { tag: "AT&T", html: "AT&T", shown: "AT&T" },
+            { tag: "X&Y", html: "X&Y", shown: "X&Y" },
+            { tag: "literal reference", html: "CASA &#038; CUCINA", shown: "CASA & CUCINA" },
+            { tag: "known reference", html: "AT&amp;T", shown: "AT&T" },
+        ];
+    }
+    function test_ampersandsInStyledLabels(row) {
+        const styled = createTemporaryObject(labelComponent, test,
+                                             { textFormat: Text.StyledText, text: ServerHtml.styled(row.html) });
+        const plain = createTemporaryObject(labelComponent, test, { textFormat: Text.PlainText, text: row.shown });
+        verify(plain.implicitWidth > 0);
+        compare(styled.implicitWidth, plain.implicitWidth);
+    }
+
     // The feed is asked once per language; a change of language reloads in the new one.
     function test_oneRequestPerLanguage() {
         const ita = "/app_mobile/xml/ita/ristorante.xml";
@@ -119,6 +145,8 @@ TestCase {
         SessionManager.language = "eng";
         const engBefore = testContent.requestCount(eng);
         testContent.setFault(eng, "delay:2000");
+        // Without a stored copy to show at once:
+        verify(testContent.removeFile(storageDir + "/local/xml/eng/restaurants.xml"));
         fromMenu("Ristoranti");
         // Emptied, spinner turning, texts in the new language while the new document loads.
         compare(s.list.count, 0);
@@ -321,8 +349,8 @@ TestCase {
         const field = findChild(s, "searchField");
         verify(field.activeFocus);
         loaded(s);
-        compare(s.list.count, 23); // 22 stores and a nameless one; the store of two categories once
-        compare(s.list.rows.labelAt(0), "UNKNOWN");
+        compare(s.list.count, 22); // the store of two categories once; the nameless one left out
+        verify(s.list.rows.labelAt(0) !== "UNKNOWN");
         keyClick("&");
         compare(s.list.count, 1);
         compare(s.list.rows.labelAt(0), "ZETA & CO");
@@ -334,7 +362,7 @@ TestCase {
         compare(s.list.count, 20);
         for (let i = 0; i < s.list.count; ++i)
             verify(s.list.rows.labelAt(i).startsWith("NEGOZIO"), s.list.rows.labelAt(i));
-        // "n" would be in "UNKNOWN", but the nameless record is only matched by the empty text.
+        // No row stands for the nameless record.
         field.text = "n";
         verify(s.list.rows.labelAt(0) !== "UNKNOWN");
 
@@ -345,13 +373,14 @@ TestCase {
         back();
         compare(nav().current, "searchShops");
         compare(field.text, "");
-        compare(s.list.count, 23);
+        compare(s.list.count, 22);
         compare(s.list.selectedIndex, -1);
         compare(s.list.scrollPosition, 0);
 
         // Typed before the new language's feed completes: nothing filtered, then the whole list.
         SessionManager.language = "eng";
         testContent.setFault("/app_mobile/xml/eng/ristorante.xml", "delay:2000");
+        verify(testContent.removeFile(storageDir + "/local/xml/eng/restaurants.xml")); // none shown at once
         fromMenu("Ristoranti");
         Router.raise("restaurantsCategories", "search", null);
         settle();
@@ -436,7 +465,7 @@ TestCase {
         compare(nav().current, "allShops");
         compare(findChild(stores, "promptText").text, "Select a store");
         compare(stores.list.rows.labelAt(0), "ZETA & CO");
-        compare(stores.list.rows.labelAt(1), "UNKNOWN");
+        verify(stores.list.rows.labelAt(1) !== "UNKNOWN"); // the nameless record is left out
         tryCompare(stores.list, "scrollPosition", 1, 5000);
         tapRow(stores.list, 0);
         compare(nav().current, "pathfinder");

@@ -100,7 +100,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         MapImages::install(engine);
         // Pictures from a server that stops answering fail well within a test's waits.
-        PictureNetwork::install(engine, PICTURE_TIMEOUT_MS);
+        PictureNetwork::install(engine, QString(), PICTURE_TIMEOUT_MS);
         engine->rootContext()->setContextProperty(QStringLiteral("storageDir"), m_storage.path());
         engine->rootContext()->setContextProperty(QStringLiteral("fixturesDir"), QStringLiteral(VENDOLO_FIXTURES_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("testContent"), &m_content);

@@ -138,14 +138,39 @@ TestCase {
         Router.backButton();
         settle();
 
-        // Delete: the record goes, its photograph stays.
+        // Delete: the record goes, and its photograph with it.
         tap(one.square.item);
         settle();
         compare(root.navigator.current, "ticket1");
         tryCompare(list.list, "count", 1);
         compare(findChild(list.list.itemAtIndex(0), "contentTxt").text, "Scarpe");
         compare(testReceipts.stored().length, 1);
-        verify(testReceipts.exists(stored[1].pic));
+        verify(!testReceipts.exists(stored[1].pic));
+        verify(testReceipts.exists(stored[0].pic));
+    }
+
+    // A retake keeps only the new photograph, and leaving without saving keeps none.
+    function test_unsavedPhotographsAreNotKept() {
+        const before = testReceipts.photos().length;
+        const list = show("ticket1");
+        tap(findChild(list, "newTicketButton"));
+        settle();
+        const ticket = screen("ticket");
+        photograph(ticket, testReceipts.shoot(landscape, "IMG_0001.png"));
+        const first = ticket.photoPath;
+        verify(testReceipts.exists(first));
+        photograph(ticket, testReceipts.shoot(portrait, "IMG_0001.png"));
+        const second = ticket.photoPath;
+        verify(second !== first);
+        verify(!testReceipts.exists(first));
+        verify(testReceipts.exists(second));
+        compare(testReceipts.photos().length, before + 1);
+        Router.backButton();
+        settle();
+        compare(root.navigator.current, "ticket1");
+        verify(!testReceipts.exists(second));
+        compare(testReceipts.photos().length, before);
+        compare(testReceipts.stored().length, 0);
     }
 
     function test_defaultDescriptionFollowsTheLanguage() {

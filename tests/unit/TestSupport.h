@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 // Shared set-up for the unit tests: fresh storage and packaged directories, fresh singletons and
 // every warning turned into a failure.
 namespace TestSupport {
@@ -20,5 +22,15 @@ struct Sandbox
 
 // Fails the running test function on any warning; call it in init().
 void failOnAnyWarning();
+
+// A full disk, for root too: while it lives no file of more than `bytes` can be written.
+struct FileSizeLimit
+{
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    rlimit saved{};
+};
 
 } // namespace TestSupport

@@ -124,13 +124,6 @@ private slots:
         QTest::newRow("one attribute too many") << attributes(ContentReader::MAX_ATTRIBUTES + 1);
         QTest::newRow("40 000 attributes under the size cap") << attributes(40000);
         QTest::newRow("200 000 attributes") << attributes(200000);
-        const QByteArray tooLong(ContentReader::MAX_VALUE_LENGTH + 1, 'n');
-        QTest::newRow("long attribute") << "<data><category name='" + tooLong + "'/></data>";
-        QTest::newRow("long text") << "<data><shop><name>" + tooLong + "</name></shop></data>";
-        QTest::newRow("long text in pieces") << "<data><shop><name>" + tooLong.left(9000) + "<![CDATA["
-                + tooLong.left(9000) + "]]></name></shop></data>";
-        QTest::newRow("a name of 400 000 characters") << "<data><shop><name>" + QByteArray(400000, 'n')
-                + "</name></shop></data>";
     }
     void refusesHostileOrBrokenBytes()
     {
@@ -138,6 +131,41 @@ private slots:
         QString error;
         QVERIFY(!ContentReader::parse(bytes, &error));
         QVERIFY2(error.startsWith(QLatin1String("not well-formed")), qPrintable(error));
+    }
+
+    // One value past the limit costs only its own end: it is cut to the limit with "…", the rest of
+    // the document (the next item here) is kept as it is.
+    void cutsOneLongValueAndKeepsTheDocument_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("value"); // "attribute" or "text"
+        const QByteArray tooLong(ContentReader::MAX_VALUE_LENGTH + 1, 'n');
+        QTest::newRow("long attribute") << "<data><item name='" + tooLong + "'/><item name='next'/></data>"
+                                        << "attribute";
+        QTest::newRow("long text") << "<data><item><name>" + tooLong + "</name></item><item name='next'/></data>"
+                                   << "text";
+        QTest::newRow("long text in pieces") << "<data><item><name>" + tooLong.left(9000) + "<![CDATA["
+                + tooLong.left(9000) + "]]>" + tooLong.left(9000) + "</name></item><item name='next'/></data>"
+                                             << "text";
+        QTest::newRow("a news text of 19 800 characters")
+            << "<data><item><name>" + QByteArray(19800, 'n') + "</name></item><item name='next'/></data>" << "text";
+        QTest::newRow("a name of 400 000 characters")
+            << "<data><item><name>" + QByteArray(400000, 'n') + "</name></item><item name='next'/></data>" << "text";
+    }
+    void cutsOneLongValueAndKeepsTheDocument()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, value);
+        QString error;
+        const auto doc = ContentReader::parse(bytes, &error);
+        QVERIFY2(doc, qPrintable(error));
+        const QDomElement first = doc->root().firstChildElement();
+        const QString kept = value == QLatin1String("attribute") ? first.attribute(QStringLiteral("name"))
+                                                                 : ContentReader::text(first, QStringLiteral("name"));
+        QCOMPARE(kept.size(), ContentReader::MAX_VALUE_LENGTH);
+        QVERIFY(kept.endsWith(QChar(0x2026)));
+        QVERIFY(kept.startsWith(QStringLiteral("nnnn")));
+        QCOMPARE(first.nextSiblingElement().attribute(QStringLiteral("name")), QStringLiteral("next"));
     }
 
     // Limits refuse what no content document needs and nothing that one does.

@@ -553,11 +553,10 @@ private slots:
                 QVERIFY(!QFile::exists(cachePath(QStringLiteral("ita"), file)));
         }
 
-        // A later request of the same kind starts afresh.
+        // A later request of the same kind starts afresh (with a stored copy, shown first).
         m_server->clearFaults();
         data()->getShops();
-        QVERIFY(shops.wait());
-        QVERIFY(data()->fromServer(QStringLiteral("shops")));
+        QTRY_VERIFY(data()->fromServer(QStringLiteral("shops")));
         QVERIFY(readFile(cachePath(QStringLiteral("ita"), QStringLiteral("stores.xml"))).contains("server ita"));
     }
 

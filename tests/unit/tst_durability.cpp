@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "content/ContentReader.h"
 #include "parking/ParkingRecord.h"
+
+#include <QJsonObject>
 #include "storage/FileManager.h"
 #include "storage/KeyValueStore.h"
 
@@ -48,11 +50,14 @@ bool write(Store store, qint64 generation, KeyValueStore &settings)
     case Store::Settings:
         return settings.setValue(QStringLiteral("language"), valueOf(generation));
     case Store::Parking: {
+        // A bay's fields are short: the filler rides beside the record in the same stored value.
         ParkingRecord record;
         record.color = 0x8200ab;
-        record.number = valueOf(generation);
+        record.number = QString::number(generation);
         record.letterSet = true;
-        return record.save();
+        QJsonObject stored = record.toJson().toObject();
+        stored.insert(QStringLiteral("filler"), valueOf(generation));
+        return KeyValueStore(Settings::folders().data, ParkingRecord::STORE).setValue(ParkingRecord::KEY, stored);
     }
     case Store::NewsCopy:
         return FileManager::instance()->saveXML(
@@ -67,8 +72,12 @@ QString read(Store store)
     switch (store) {
     case Store::Settings:
         return KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).toString();
-    case Store::Parking:
-        return ParkingRecord::load().number;
+    case Store::Parking: {
+        const QJsonValue stored = KeyValueStore(Settings::folders().data, ParkingRecord::STORE).value(ParkingRecord::KEY);
+        const QString filler = stored.toObject().value(QStringLiteral("filler")).toString();
+        const ParkingRecord record = ParkingRecord::fromJson(stored);
+        return record.isComplete() && record.number == QString::number(generationOf(filler)) ? filler : QString();
+    }
     case Store::NewsCopy: {
         QFile file(QDir(Settings::storageDir()).filePath(NEWS));
         if (!file.open(QIODevice::ReadOnly))

@@ -200,10 +200,15 @@ private slots:
                 out.write(faultyBody(fault, document.element));
             }
         }
+        // With a stored copy of every document the feed shows the copies at once and then asks the
+        // server for each; otherwise the first document's request decides.
+        bool storedFirst = true;
+        for (const DocumentKind &document : kind.documents)
+            storedFirst = storedFirst && DocumentFeed::hasStoredCopy(document, QStringLiteral("ita"));
         QSignalSpy finished(&network, &QNetworkAccessManager::finished);
         data->request(kind.feed);
-        // The first document's request has ended (its handler has run), however it ended.
-        QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, 20000);
+        // The requests have ended (their handlers have run), however they ended.
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= (storedFirst ? kind.documents.size() + 1 : 1), 20000);
         QCoreApplication::processEvents();
 
         const bool shown = dump(kind.feed).contains(QString::fromLatin1(MARKER));
@@ -215,7 +220,7 @@ private slots:
         }
         if (fault == Fault::Control) {
             // The checks see a marked document that is taken.
-            if (kind.documents.size() > 1)
+            if (kind.documents.size() > 1 || storedFirst)
                 QTRY_VERIFY_WITH_TIMEOUT(dump(kind.feed).contains(QString::fromLatin1(MARKER)), 10000);
             else
                 QVERIFY(shown);

@@ -75,7 +75,13 @@ private slots:
         QTest::newRow("signed prices") << QStringList{"-5", "+10"} << "5 €" << 0;
         QTest::newRow("negative total") << QStringList{"-2.5"} << "-2.5 €" << 0;
         QTest::newRow("letters count as 0") << QStringList{"abc", "5"} << "5 €" << 1;
-        QTest::newRow("a comma is not a point") << QStringList{"19,99", "1"} << "1 €" << 1;
+        // The decimal comma of an Italian mall, with or without points between the thousands.
+        QTest::newRow("decimal comma") << QStringList{"19,99", "1"} << "20.99 €" << 0;
+        QTest::newRow("comma among points") << QStringList{"10", "12,50", "7"} << "29.5 €" << 0;
+        QTest::newRow("thousands and a comma") << QStringList{"1.234,50", "1.000.000,"} << "1001234.5 €" << 0;
+        QTest::newRow("comma on one side only") << QStringList{",5", "2,"} << "2.5 €" << 0;
+        QTest::newRow("other orders are not prices")
+            << QStringList{"1,234.50", "12,5,0", "1.23,4", "12.345.6", ",", "3"} << "3 €" << 5;
         QTest::newRow("empty and lone point") << QStringList{"", ".", "7"} << "7 €" << 2;
         QTest::newRow("exponent and currency") << QStringList{"1e3", "5 €", "2"} << "2 €" << 2;
         QTest::newRow("too many digits") << QStringList{"1234567890123", "1"} << "1 €" << 1;

@@ -122,6 +122,12 @@ private slots:
         QTest::newRow("not a number") << "big" << 1.0 << 28;
         QTest::newRow("zero") << "0" << 2.0 << 56;
         QTest::newRow("negative") << "-12" << 1.0 << 28;
+        // Sizes from the document are held to 8..96 before the page's scale.
+        QTest::newRow("huge, at the largest") << "100000" << 1.5 << 144;
+        QTest::newRow("largest int") << "2147483647" << 1.5 << 144;
+        QTest::newRow("past every int") << "99999999999999999999" << 1.0 << 96;
+        QTest::newRow("tiny, at the smallest") << "1" << 2.0 << 16;
+        QTest::newRow("bounds kept") << "96" << 1.0 << 96;
     }
     void textSize()
     {
@@ -159,11 +165,11 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("plain") << "Lunedì 9.00" << "Lunedì 9.00";
         QTest::newRow("link and break kept")
-            << "<b>Tel</b><br/><a href=\"tel:0375550100\">0375</a>" << "<b>Tel</b><br/><a href=\"tel:0375550100\">0375</a>";
+            << "<b>Tel</b><br/><a href=\"tel:0375550100\">0375</a>" << "<b>Tel</b><br><a href=\"tel:0375550100\">0375</a>";
         QTest::newRow("local picture") << "a<img src=\"file:///etc/x.png\">b" << "ab";
         QTest::newRow("outside picture, capitals") << "a<IMG SRC='http://other.example/p.png' />b" << "ab";
         QTest::newRow("spaced tag") << "a< img\nsrc=x>b" << "ab";
-        QTest::newRow("word starting with img") << "<imgx>" << "<imgx>";
+        QTest::newRow("word starting with img") << "<imgx> imgur" << " imgur";
     }
     void html()
     {

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -171,6 +173,30 @@ private slots:
         // The cut temporary file is gone too.
         const QFileInfo target(pathOf(writer));
         QCOMPARE(target.dir().entryList({target.fileName() + QStringLiteral(".*")}, QDir::Files), QStringList());
+    }
+
+    // Two writers of one store (two processes, or two objects opened at once) both keep their keys:
+    // each write is made, under the store's lock, to the file as it is then. While another holds
+    // the lock, a write fails and changes nothing.
+    void writersOfOneStoreKeepEachOthersKeys()
+    {
+        KeyValueStore first(Settings::folders().config, QStringLiteral("settings"));
+        KeyValueStore second(Settings::folders().config, QStringLiteral("settings"));
+        QVERIFY(first.setValue(QStringLiteral("language"), QStringLiteral("eng")));
+        QVERIFY(second.setValue(QStringLiteral("other"), 1));
+        QVERIFY(first.setValue(QStringLiteral("third"), true));
+        const KeyValueStore read(Settings::folders().config, QStringLiteral("settings"));
+        QCOMPARE(read.value(QStringLiteral("language")).toString(), QStringLiteral("eng"));
+        QCOMPARE(read.value(QStringLiteral("other")).toInt(), 1);
+        QCOMPARE(read.value(QStringLiteral("third")).toBool(), true);
+
+        QLockFile held(read.filePath() + QStringLiteral(".lock"));
+        QVERIFY(held.tryLock(0));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write store .* lock")));
+        QVERIFY(!second.setValue(QStringLiteral("language"), QStringLiteral("ita")));
+        held.unlock();
+        QCOMPARE(KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).toString(), QStringLiteral("eng"));
+        QVERIFY(!QFileInfo::exists(read.filePath() + QStringLiteral(".lock")));
     }
 
     void aFileThatCannotBeOpenedIsLeftAloneAndNotWrittenOver()

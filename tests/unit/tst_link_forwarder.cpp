@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 class TestLinkForwarder : public QObject
 {
     Q_OBJECT
@@ -69,6 +72,44 @@ private slots:
         socket.write(QByteArray(4 * LinkForwarder::MAX_BYTES, 'a'));
         QVERIFY(closed.wait());
         QCOMPARE(links.size(), 0);
+    }
+
+    // A start with no link only asks for the app: it comes to the front, no link is opened.
+    void aStartWithoutALinkBringsTheAppForward()
+    {
+        LinkForwarder app;
+        QVERIFY(app.listen(name("f")));
+        QSignalSpy links(&app, &LinkForwarder::linkReceived);
+        QSignalSpy asked(&app, &LinkForwarder::activationRequested);
+        QVERIFY(LinkForwarder::forward(name("f"), QString()));
+        QVERIFY(asked.wait());
+        QCOMPARE(links.size(), 0);
+        QVERIFY(LinkForwarder::forward(name("f"), QStringLiteral("vendolo://news")));
+        QVERIFY(asked.wait());
+        QCOMPARE(links.size(), 1);
+    }
+
+    // Connections that never send their line are closed after a short time, and no more than a few
+    // are open at once: a start that comes while others idle is still heard.
+    void idleConnectionsAreBounded()
+    {
+        LinkForwarder app;
+        QVERIFY(app.listen(name("e")));
+        QSignalSpy links(&app, &LinkForwarder::linkReceived);
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int i = 0; i < 4 * LinkForwarder::MAX_CONNECTIONS; ++i) {
+            idle.push_back(std::make_unique<QLocalSocket>());
+            idle.back()->connectToServer(name("e"));
+            QVERIFY(idle.back()->waitForConnected(1000));
+        }
+        QTRY_COMPARE(app.openConnections(), LinkForwarder::MAX_CONNECTIONS);
+        QVERIFY(LinkForwarder::forward(name("e"), QStringLiteral("vendolo://news")));
+        QVERIFY(links.wait());
+        QCOMPARE(links.first().first().toString(), QStringLiteral("vendolo://news"));
+        QVERIFY(app.openConnections() <= LinkForwarder::MAX_CONNECTIONS);
+        QTRY_COMPARE_WITH_TIMEOUT(app.openConnections(), 0, 3 * LinkForwarder::CONNECTION_TIMEOUT_MS);
+        for (const auto &socket : idle)
+            QTRY_COMPARE(socket->state(), QLocalSocket::UnconnectedState);
     }
 
     void socketNameKeepsToTheStorageDirectory()

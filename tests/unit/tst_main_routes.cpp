@@ -8,6 +8,8 @@
 #include "session/SessionManager.h"
 
 #include <QDesktopServices>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QDomDocument>
 #include <QSignalSpy>
 #include <QTest>
@@ -504,6 +506,101 @@ private slots:
         restarted.raise(QStringLiteral("menu"), QStringLiteral("listSelected"), parkingItem);
         QCOMPARE(rec2.last().id, QStringLiteral("parking"));
         QCOMPARE(rec2.last().args.value(0).toMap().value(QStringLiteral("level")).toString(), QStringLiteral("-2"));
+    }
+
+    // With the disk full, no choice of the visitor's is shown as kept: a bay that could not be saved
+    // does not reach the summary, a reset that could not be written leaves the remembered bay on
+    // screen, and the visitor is told, in the session language; what a restart reads is what was
+    // shown. A language that cannot be stored is kept for the run.
+    void failedSavesAreShownAsFailed()
+    {
+        const QVariantMap parkingItem{{QStringLiteral("id"), QStringLiteral("Parcheggio")}};
+        const ContentElement bay71 = ContentElement(element("colore").element().lastChildElement(QStringLiteral("posto")));
+        const ContentElement letterB = ContentElement(element("colore/posto/park").element().lastChildElement(QStringLiteral("sel")));
+        const auto storedCode = [] { return ParkingRecord::load().bayCode(); };
+        const auto failing = [] {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write store")));
+        };
+        SessionManager::instance()->setLanguage(QStringLiteral("ita"));
+        Main main;
+        Recorder rec(&main);
+        QSignalSpy failed(&main, &Main::saveFailed);
+        main.start();
+        main.showScreen(QStringLiteral("menu"));
+        main.raise(QStringLiteral("menu"), QStringLiteral("listSelected"), parkingItem);
+        main.raise(QStringLiteral("parking1"), QStringLiteral("colorSelected"), el("colore"));
+        main.raise(QStringLiteral("parking2"), QStringLiteral("numberSelected"), el("colore/posto"));
+        main.raise(QStringLiteral("parking3"), QStringLiteral("letterSelected"), QVariant::fromValue(letterB));
+        QCOMPARE(storedCode(), QStringLiteral("B101"));
+        QCOMPARE(failed.size(), 0);
+
+        const qsizetype shownBefore = rec.shown.size();
+        {
+            const TestSupport::FileSizeLimit full(0);
+            failing();
+            main.raise(QStringLiteral("parking"), QStringLiteral("reset"));
+        }
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Impossibile cancellare il parcheggio: riprova."));
+        QCOMPARE(rec.shown.size(), shownBefore); // the summary of B101 stays
+        QCOMPARE(main.parkingData().bayCode(), QStringLiteral("B101"));
+        QCOMPARE(storedCode(), QStringLiteral("B101"));
+
+        SessionManager::instance()->setSessionLanguage(QStringLiteral("eng"));
+        main.raise(QStringLiteral("parking"), QStringLiteral("reset"));
+        QCOMPARE(rec.last().id, QStringLiteral("parking1"));
+        main.raise(QStringLiteral("parking1"), QStringLiteral("colorSelected"), el("colore"));
+        {
+            const TestSupport::FileSizeLimit full(0);
+            failing();
+            main.raise(QStringLiteral("parking2"), QStringLiteral("numberSelected"), QVariant::fromValue(bay71));
+        }
+        QCOMPARE(failed.size(), 2);
+        QCOMPARE(failed.at(1).at(0).toString(), QStringLiteral("The parking could not be saved: please try again."));
+        QCOMPARE(rec.last().id, QStringLiteral("parking2")); // the step stays: bay 71 is not shown as saved
+        QVERIFY(!ParkingRecord::load().isComplete());
+        // With a bay still stored (its reset failed too), a failed save shows that bay, not the new one.
+        QVERIFY(ParkingRecord::fromJson(QJsonObject{{"color", 8519851}, {"number", "101"}, {"park", "B"},
+                                                    {"level", "1"}, {"letter", "b"}})
+                    .save());
+        {
+            const TestSupport::FileSizeLimit full(0);
+            failing();
+            main.raise(QStringLiteral("parking2"), QStringLiteral("numberSelected"), QVariant::fromValue(bay71));
+        }
+        QCOMPARE(failed.size(), 3);
+        QCOMPARE(rec.last().id, QStringLiteral("parking"));
+        QCOMPARE(rec.last().args.value(0).toMap().value(QStringLiteral("code")).toString(), QStringLiteral("B101"));
+        // Once there is room again the same choice is kept.
+        main.raise(QStringLiteral("parking"), QStringLiteral("reset"));
+        main.raise(QStringLiteral("parking1"), QStringLiteral("colorSelected"), el("colore"));
+        main.raise(QStringLiteral("parking2"), QStringLiteral("numberSelected"), QVariant::fromValue(bay71));
+        QCOMPARE(rec.last().args.value(0).toMap().value(QStringLiteral("code")).toString(), QStringLiteral("71"));
+        QCOMPARE(storedCode(), QStringLiteral("71"));
+        QCOMPARE(failed.size(), 3);
+    }
+
+    void languageNotStoredIsKeptForTheRun()
+    {
+        Main main;
+        Recorder rec(&main);
+        QSignalSpy failed(&main, &Main::saveFailed);
+        main.start();
+        QCOMPARE(rec.last().id, QStringLiteral("language"));
+        {
+            const TestSupport::FileSizeLimit full(0);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write store")));
+            main.raise(QStringLiteral("language"), QStringLiteral("languageSelected"), QStringLiteral("eng"));
+        }
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(),
+                 QStringLiteral("The language could not be saved: it is kept until the app is closed."));
+        QCOMPARE(rec.last().id, QStringLiteral("menu"));
+        QVERIFY(KeyValueStore(Settings::folders().config, SessionManager::STORE).value(SessionManager::KEY_LANGUAGE).isUndefined());
+        // The kiosk's rest goes back to the language of the run, not to Italian.
+        main.idleReset();
+        QCOMPARE(SessionManager::instance()->language(), QStringLiteral("eng"));
+        QCOMPARE(SessionManager::instance()->getLanguage(), QStringLiteral("eng"));
     }
 
     // A link into the app ends where the visitor's own taps would, and back retraces them.

@@ -43,6 +43,9 @@ private slots:
         QTest::newRow("third digit of a day dropped") << "123" << 2 << "12";
         QTest::newRow("fifth digit of a year dropped") << "19801" << 4 << "1980";
         QTest::newRow("letter, then the length") << "123a" << 2 << "12";
+        // A character outside the first plane goes whole, not half of it.
+        QTest::newRow("emoji at the end dropped whole") << QString::fromUtf8("1😀") << 2 << "1";
+        QTest::newRow("only an emoji") << QString::fromUtf8("😀") << 4 << "";
         QTest::newRow("letter before the end kept") << "a1" << 2 << "a1";
         QTest::newRow("one character per run") << "1234567" << 4 << "123456";
         QTest::newRow("only the last of several letters") << "ab" << 4 << "a";

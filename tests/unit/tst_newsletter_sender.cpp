@@ -9,6 +9,8 @@
 #include "session/SessionManager.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -121,8 +123,11 @@ private slots:
             << int(Outcome::Refused) << "Gia iscritto";
         QTest::newRow("refused, blanks around the result")
             << QByteArray("<r><result>\n  failed\n</result><message>No</message></r>") << int(Outcome::Refused) << "No";
-        QTest::newRow("no result") << QByteArray("<r><message>Fatto</message></r>") << int(Outcome::Subscribed)
-                                   << "Fatto";
+        // A page that is XML but no answer of the handler (a captive portal's, a proxy's) sent nothing.
+        QTest::newRow("no result") << QByteArray("<r><message>Fatto</message></r>") << int(Outcome::Failed)
+                                   << failure;
+        QTest::newRow("a portal's page") << QByteArray("<html><body><p>Accedi alla rete Wi-Fi</p></body></html>")
+                                         << int(Outcome::Failed) << failure;
         QTest::newRow("markup in the message is text")
             << QByteArray("<r><result>ok</result><message>&lt;b&gt;Grazie&lt;/b&gt;</message></r>")
             << int(Outcome::Subscribed) << "<b>Grazie</b>";
@@ -142,6 +147,53 @@ private slots:
         const NewsletterSender::Answer answer = NewsletterSender::readReply(body);
         QCOMPARE(int(answer.outcome), outcome);
         QCOMPARE(answer.message, message);
+    }
+
+    // A reply larger than any answer is cut off as a failure, whether its length is announced or it
+    // just keeps coming; it is never read whole, even when it would read as an answer.
+    void largeReplyIsCutOff_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("length announced") << true;
+        QTest::newRow("no length, keeps coming") << false;
+    }
+    void largeReplyIsCutOff()
+    {
+        QFETCH(bool, announced);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        qint64 written = 0;
+        const QByteArray chunk(64 * 1024, 'x');
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+                if (!socket->readAll().contains("\r\n\r\n") || written > 0)
+                    return;
+                QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n";
+                if (announced)
+                    head += "Content-Length: 104857600\r\n";
+                socket->write(head + "\r\n<r><result>ok</result><message>");
+                written = 1;
+                // A valid answer of 100 MB, written as fast as it is taken.
+                const auto more = [&, socket] {
+                    if (socket->bytesToWrite() > 0)
+                        return;
+                    if (written > 100 * 1024 * 1024) {
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    socket->write(chunk);
+                    written += chunk.size();
+                };
+                connect(socket, &QTcpSocket::bytesWritten, socket, more);
+                more();
+            });
+        });
+        TestSupport::Sandbox sandbox(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
+        NewsletterSender sender;
+        QCOMPARE(sendAndWait(sender, filledForm()), std::pair(Outcome::Failed, NewsletterSender::failureMessage()));
+        QVERIFY2(written < 16 * 1024 * 1024, QByteArray::number(written));
     }
 
     // Nobody listening on the port at all.

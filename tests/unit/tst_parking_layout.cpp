@@ -186,6 +186,12 @@ private slots:
         QTest::newRow("colour 0") << QJsonValue(blackZone) << false << "B101";
         QTest::newRow("colour as text") << QJsonValue(colourAsText) << false << "B101";
         QTest::newRow("colour out of range") << QJsonValue(colourTooLarge) << false << "B101";
+        QJsonObject longNumber = full;
+        longNumber.insert("number", QString(1000000, '7'));
+        QJsonObject longPark = full;
+        longPark.insert("park", QString(200000, 'B'));
+        QTest::newRow("number longer than any bay's") << QJsonValue(longNumber) << false << "";
+        QTest::newRow("block longer than any bay's") << QJsonValue(longPark) << false << "";
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false << "";
         QTest::newRow("a text") << QJsonValue("B101") << false << "";
     }
@@ -199,6 +205,54 @@ private slots:
         QCOMPARE(r.bayCode(), code);
         if (complete)
             QCOMPARE(ParkingRecord::fromJson(r.toJson()).toVariantMap(), r.toVariantMap());
+    }
+
+    // What the bay document gives is what a restart reads back: a zone code past 0xRRGGBB is no
+    // colour while running either, and fields are held to the length a stored record may have.
+    void documentValuesReadBackAsStored_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("bay");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("packaged zone") << "<colore codice='0x8200ab'/>"
+                                       << "<posto id='71'><park name='B' level='-1'/></posto>" << true;
+        QTest::newRow("code with an alpha byte") << "<colore codice='0xff8200ab'/>"
+                                                 << "<posto id='71'><park name='B' level='-1'/></posto>" << false;
+        QTest::newRow("long number and block") << "<colore codice='0x8200ab'/>"
+                                               << QStringLiteral("<posto id='%1'><park name='%2' level='-1'/></posto>")
+                                                      .arg(QString(100000, '9'), QString(200000, 'B'))
+                                               << true;
+    }
+    void documentValuesReadBackAsStored()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, bay);
+        QFETCH(bool, complete);
+        ParkingRecord r;
+        r.setColorFrom(ContentElement::fromVariant(element(zone)));
+        QVERIFY(!r.setBayFrom(ContentElement::fromVariant(element(bay))));
+        QCOMPARE(r.isComplete(), complete);
+        QVERIFY(r.number.size() <= ParkingRecord::MAX_FIELD_LENGTH && r.park.size() <= ParkingRecord::MAX_FIELD_LENGTH);
+        const ParkingRecord back = ParkingRecord::fromJson(r.toJson());
+        QCOMPARE(back.isComplete(), complete);
+        QCOMPARE(back.toVariantMap(), r.toVariantMap());
+    }
+
+    // The bay code stays readable on any zone colour: white on the mall's zones, dark on light ones.
+    void codeColour_data()
+    {
+        QTest::addColumn<uint>("zone");
+        QTest::addColumn<QColor>("code");
+        for (const uint zone : {0x1f78c8u, 0x2e9e44u, 0x8200abu, 0xc49404u, 0xc62828u, 0xef7d00u})
+            QTest::addRow("zone %06x", zone) << zone << QColor(Qt::white);
+        QTest::newRow("white") << 0xffffffu << QColor::fromRgb(ParkingLayout::DARK_CODE);
+        QTest::newRow("yellow") << 0xffff00u << QColor::fromRgb(ParkingLayout::DARK_CODE);
+        QTest::newRow("light cyan") << 0x80ffffu << QColor::fromRgb(ParkingLayout::DARK_CODE);
+    }
+    void codeColour()
+    {
+        QFETCH(uint, zone);
+        QTEST(layout.codeColor(zone), "code");
     }
 };
 

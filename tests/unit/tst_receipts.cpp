@@ -14,13 +14,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using ReceiptRules::SaveCheck;
 using Outcome = ReceiptDesk::Outcome;
+using TestSupport::FileSizeLimit;
 
 namespace {
 
@@ -51,21 +52,6 @@ QList<qint64> ids(const QVariantList &list)
         out << ReceiptRules::idOf(r.toMap());
     return out;
 }
-
-// Files of more than `bytes` cannot be written while it lives (root included).
-struct FileSizeLimit
-{
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limited = saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
-    rlimit saved{};
-};
 
 } // namespace
 
@@ -163,19 +149,100 @@ private slots:
         QCOMPARE(read.toVariantList(), list);
     }
 
-    // Deleting removes every record of that id and nothing else; the photograph stays.
-    void deleteRemovesTheRecordOnly()
+    // A new receipt's id is greater than every stored one, also for two saves in one millisecond
+    // and after the clock went back, so that a delete removes that receipt alone.
+    void idsNeverRepeat()
     {
-        const QString photo = writeFile(ReceiptPhotos::folder() + QStringLiteral("/a.jpg"), "jpeg");
-        QVERIFY(ReceiptStore::append(ReceiptRules::record(1, QStringLiteral("a"), photo)));
-        QVERIFY(ReceiptStore::append(ReceiptRules::record(2, QStringLiteral("b"), photo)));
-        QVERIFY(ReceiptStore::append(ReceiptRules::record(1, QStringLiteral("a again"), photo)));
         ReceiptDesk desk;
-        QVERIFY(desk.remove(ReceiptStore::read().first().toMap()));
+        qint64 now = 5000;
+        Clock::setSource([&now] { return now; });
+        const auto save = [&desk](const char *text) {
+            return desk.save(QString::fromLatin1(text), QStringLiteral("Descrizione"), true, QStringLiteral("/a.jpg"));
+        };
+        QCOMPARE(save("a"), Outcome::Saved);
+        QCOMPARE(save("b"), Outcome::Saved); // the same millisecond
+        now = 1000;                          // the clock set back
+        QCOMPARE(save("c"), Outcome::Saved);
+        now = 9000;
+        QCOMPARE(save("d"), Outcome::Saved);
+        QCOMPARE(ids(ReceiptStore::read()), (QList<qint64>{5000, 5001, 5002, 9000}));
+        QVERIFY(desk.remove(ReceiptStore::read().at(1).toMap()));
+        QCOMPARE(ids(ReceiptStore::read()), (QList<qint64>{5000, 5002, 9000}));
+    }
+
+    // Deleting removes every record of that id (lists stored before ids were kept apart may repeat
+    // one) and then its photograph, unless another receipt still names it.
+    void deleteRemovesTheRecordAndItsPhotograph()
+    {
+        const QString shared = writeFile(ReceiptPhotos::folder() + QStringLiteral("/a.jpg"), "jpeg");
+        const QString own = writeFile(ReceiptPhotos::folder() + QStringLiteral("/b.jpg"), "jpeg");
+        const QJsonArray list{QJsonObject::fromVariantMap(ReceiptRules::record(1, QStringLiteral("a"), shared)),
+                              QJsonObject::fromVariantMap(ReceiptRules::record(2, QStringLiteral("b"), shared)),
+                              QJsonObject::fromVariantMap(ReceiptRules::record(1, QStringLiteral("a again"), own))};
+        QVERIFY(KeyValueStore(Settings::folders().data, ReceiptStore::STORE).setValue(ReceiptStore::KEY, list));
+        ReceiptDesk desk;
+        QVERIFY(desk.remove(ReceiptStore::read().last().toMap()));
         QCOMPARE(ids(ReceiptStore::read()), QList<qint64>{2});
-        QVERIFY(QFileInfo::exists(photo));
+        QVERIFY(!QFileInfo::exists(own));
+        QVERIFY(QFileInfo::exists(shared)); // receipt 2 still shows it
         QVERIFY(desk.remove(QVariantMap{{QStringLiteral("id"), 99}}));
         QCOMPARE(ids(ReceiptStore::read()), QList<qint64>{2});
+        QVERIFY(desk.remove(ReceiptStore::read().first().toMap()));
+        QVERIFY(!QFileInfo::exists(shared));
+    }
+
+    // Only copies in the photographs' folder that no receipt names are ever removed: not a named
+    // one, not a file elsewhere, and nothing at all while the saved receipts cannot be read.
+    void unnamedCopiesAreRemoved()
+    {
+        const QString named = writeFile(ReceiptPhotos::folder() + QStringLiteral("/named.jpg"), "jpeg");
+        const QString retaken = writeFile(ReceiptPhotos::folder() + QStringLiteral("/retaken.jpg"), "jpeg");
+        const QString left = writeFile(ReceiptPhotos::folder() + QStringLiteral("/left.jpg"), "jpeg");
+        QTemporaryDir elsewhere;
+        const QString outside = writeFile(elsewhere.filePath(QStringLiteral("outside.jpg")), "jpeg");
+        // Named by the copy's file name, as if the storage folder had been moved since.
+        QVERIFY(ReceiptStore::append(ReceiptRules::record(1, QStringLiteral("a"), QStringLiteral("/old/place/named.jpg"))));
+        ReceiptDesk desk;
+        desk.discardPhoto(named);
+        desk.discardPhoto(outside);
+        desk.discardPhoto(retaken);
+        QVERIFY(QFileInfo::exists(named));
+        QVERIFY(QFileInfo::exists(outside));
+        QVERIFY(!QFileInfo::exists(retaken));
+
+        // The start-up sweep takes what a run ended too early left behind.
+        QCOMPARE(ReceiptPhotos::sweep(), 1);
+        QVERIFY(!QFileInfo::exists(left));
+        QVERIFY(QFileInfo::exists(named));
+
+        // A receipts file that cannot be read sweeps nothing, then or at a later start.
+        const QString stray = writeFile(ReceiptPhotos::folder() + QStringLiteral("/stray.jpg"), "jpeg");
+        writeFile(KeyValueStore(Settings::folders().data, ReceiptStore::STORE).filePath(), "{ not json");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; moved to")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no photograph is swept")));
+        QCOMPARE(ReceiptPhotos::sweep(), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no photograph is swept")));
+        QCOMPARE(ReceiptPhotos::sweep(), 0);
+        desk.discardPhoto(stray);
+        QVERIFY(QFileInfo::exists(stray));
+        QVERIFY(QFileInfo::exists(named));
+    }
+
+    // The capture page's file is the app's own and goes once copied; a file the visitor picked
+    // stays where it is.
+    void captureFileGoesOnceKept()
+    {
+        const QString capture = writeFile(ReceiptPhotos::captureFile(), "jpeg");
+        QVERIFY(!capture.isEmpty());
+        ReceiptDesk desk;
+        const QString kept = desk.keepPhoto(QUrl::fromLocalFile(capture).toString());
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(readFile(kept), QByteArray("jpeg"));
+        QVERIFY(!QFileInfo::exists(capture));
+        QTemporaryDir pictures;
+        const QString picked = writeFile(pictures.filePath(QStringLiteral("IMG_0001.jpg")), "jpeg");
+        QVERIFY(!desk.keepPhoto(picked).isEmpty());
+        QVERIFY(QFileInfo::exists(picked));
     }
 
     // A change that cannot be written is reported and the stored list stays as it was.

@@ -60,13 +60,21 @@ private slots:
         QVERIFY(server.requestCount(QStringLiteral("/")) >= 1);
 
         pollFast();
-        server.setFault(QStringLiteral("/"), QStringLiteral("503"));
-        QTRY_VERIFY_WITH_TIMEOUT(!session->hasConnection(), 5000);
+        // Any HTTP answer is an answer: plain static hosts answer HEAD / with 404 or 403.
+        for (const char *status : {"404", "403", "503"}) {
+            server.setFault(QStringLiteral("/"), QString::fromLatin1(status));
+            const int before = server.requestCount(QStringLiteral("/"));
+            QTRY_VERIFY_WITH_TIMEOUT(server.requestCount(QStringLiteral("/")) >= before + 2, 5000);
+            QVERIFY2(session->hasConnection(), status);
+        }
+        // No answer at all, or none in time, is offline.
+        for (const char *fault : {"drop", "delay:6000"}) {
+            server.clearFaults();
+            QTRY_VERIFY_WITH_TIMEOUT(session->hasConnection(), 5000);
+            server.setFault(QStringLiteral("/"), QString::fromLatin1(fault));
+            QTRY_VERIFY_WITH_TIMEOUT(!session->hasConnection(), 10000);
+        }
         QVERIFY(s_debugLines.contains(QStringLiteral("connection ko")));
-        server.clearFaults();
-        QTRY_VERIFY_WITH_TIMEOUT(session->hasConnection(), 5000);
-        server.setFault(QStringLiteral("/"), QStringLiteral("drop"));
-        QTRY_VERIFY_WITH_TIMEOUT(!session->hasConnection(), 5000);
     }
 
     void noServerMeansOffline()

@@ -135,6 +135,7 @@ private slots:
         QTemporaryDir root;
         const QString old = root.filePath("share/Vendolo/Vendolo");
         const QMap<QString, QByteArray> before = writeOldLayout(old);
+        writeFile(old + "/stores/settings.json.lock", "4242\nvendolo\nhost\n");
         const StorageFolders to{root.filePath("config/vendolo"), root.filePath("share/vendolo"),
                                 root.filePath("cache/vendolo")};
 
@@ -143,6 +144,7 @@ private slots:
         QCOMPARE(result.moved, before.size());
         QVERIFY(!QFileInfo::exists(old));
         QVERIFY(!QFileInfo::exists(root.filePath("share/Vendolo")));
+        QVERIFY(!QFileInfo::exists(to.data + "/settings.json.lock"));
 
         const QMap<QString, QString> places{
             {"stores/settings.json", to.config + "/settings.json"},

@@ -378,6 +378,31 @@ private slots:
         QCOMPARE(ComponentGeometry::spinner(stage, raise), expected);
         QCOMPARE(ComponentGeometry::spinnerY(stage.height(), raise), expected.y());
     }
+
+    // A feed's spinner stays clear of the search button above a short screen's list, and where the
+    // stage leaves room it keeps its own place.
+    void feedSpinnerPlacement_data()
+    {
+        QTest::addColumn<QSizeF>("stage");
+        QTest::addColumn<qreal>("header");
+        QTest::addColumn<qreal>("contentTop");
+        QTest::addColumn<qreal>("expected");
+        // 320 x 480: sub-header 80, search button 90 to 150, the list from 160.
+        QTest::newRow("320 x 480, search button above") << QSizeF(320, 480) << 60.0 << 160.0 << 170.0;
+        QTest::newRow("320 x 480, nothing above") << QSizeF(320, 480) << 60.0 << 0.0 << 80.0;
+        QTest::newRow("720 x 1280, room enough") << QSizeF(720, 1280) << 100.0 << 290.0 << 440.0;
+        QTest::newRow("no room below: at the area's top") << QSizeF(320, 300) << 60.0 << 160.0 << 160.0;
+    }
+    void feedSpinnerPlacement()
+    {
+        QFETCH(QSizeF, stage);
+        QFETCH(qreal, header);
+        QFETCH(qreal, contentTop);
+        QFETCH(qreal, expected);
+        const qreal y = ComponentGeometry::feedSpinnerY(stage.height(), header, contentTop);
+        QCOMPARE(y, expected);
+        QVERIFY(y >= contentTop);
+    }
 };
 
 QTEST_MAIN(TestTheme)

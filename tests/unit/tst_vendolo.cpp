@@ -5,6 +5,13 @@
 #include "session/ConnectivityMonitor.h"
 #include "session/SessionManager.h"
 #include "platform/OneShotTimer.h"
+#include "receipts/ReceiptPhotos.h"
+#include "receipts/ReceiptRules.h"
+#include "receipts/ReceiptStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -83,6 +90,25 @@ private slots:
         vendolo.applicationStateChanged(Qt::ApplicationActive);
         QCOMPARE(SessionManager::instance()->monitor(), monitor);
         QVERIFY(monitor->isRunning());
+    }
+
+    // Photographs no receipt names, left by a run that ended before it could remove them, go at
+    // start; a receipt's own photograph stays.
+    void startUpSweepsUnnamedPhotographs()
+    {
+        QVERIFY(QDir().mkpath(ReceiptPhotos::folder()));
+        const QString named = QDir(ReceiptPhotos::folder()).filePath(QStringLiteral("named.jpg"));
+        const QString left = QDir(ReceiptPhotos::folder()).filePath(QStringLiteral("left.jpg"));
+        for (const QString &path : {named, left}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("jpeg") == 4);
+        }
+        QVERIFY(ReceiptStore::append(ReceiptRules::record(1, QStringLiteral("a"), named)));
+        Vendolo vendolo(new FakeTimer());
+        vendolo.startUp();
+        SessionManager::instance()->monitor()->stop();
+        QVERIFY(QFileInfo::exists(named));
+        QVERIFY(!QFileInfo::exists(left));
     }
 
     void inactiveIsNotTheBackground()

@@ -1,5 +1,6 @@
 #include "ContentServer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,8 @@ QByteArray reason(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
+    case 304: return "Not Modified";
     case 400: return "Bad Request";
     case 403: return "Forbidden";
     case 404: return "Not Found";
@@ -42,15 +45,17 @@ QByteArray contentType(const QString &path)
     return "application/octet-stream";
 }
 
-void writeResponse(QTcpSocket *socket, int status, const QByteArray &type, const QByteArray &body, bool head)
+QByteArray response(int status, const QByteArray &type, const QByteArray &body, bool head,
+                    const QByteArray &extraHeaders = {})
 {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
     out += "Content-Type: " + type + "\r\n";
     out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    out += extraHeaders;
     out += "Connection: keep-alive\r\n\r\n";
     if (!head)
         out += body;
-    socket->write(out);
+    return out;
 }
 
 QByteArray xmlEscape(const QString &text)
@@ -86,6 +91,28 @@ QString ContentServer::origin() const
     return QStringLiteral("http://%1:%2").arg(ipv6 ? QLatin1Char('[') + host + QLatin1Char(']') : host).arg(m_port);
 }
 
+void ContentServer::write(QTcpSocket *socket, int status, const QByteArray &type, const QByteArray &body,
+                          bool head, const QByteArray &extraHeaders)
+{
+    const QByteArray out = response(status, type, body, head, extraHeaders);
+    m_bytesSent += out.size();
+    socket->write(out);
+}
+
+void ContentServer::trickle(QTcpSocket *socket, const QByteArray &bytes, qsizetype at, int intervalMs)
+{
+    if (at >= bytes.size())
+        return;
+    const qsizetype chunk = at == 0 ? bytes.indexOf("\r\n\r\n") + 4 : 1; // the headers at once
+    socket->write(bytes.mid(at, chunk));
+    m_bytesSent += chunk;
+    QPointer<QTcpSocket> guard(socket);
+    QTimer::singleShot(intervalMs, this, [this, guard, bytes, at, chunk, intervalMs] {
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+            trickle(guard, bytes, at + chunk, intervalMs);
+    });
+}
+
 void ContentServer::setFault(const QString &path, const Fault &fault)
 {
     if (fault.kind == Fault::None)
@@ -107,6 +134,18 @@ bool ContentServer::setFault(const QString &path, const QString &rule)
     } else if (rule.startsWith(QLatin1String("delay:"))) {
         f.kind = Fault::Delay;
         f.delayMs = rule.mid(6).toInt(&ok);
+    } else if (rule.startsWith(QLatin1String("trickle:"))) {
+        f.kind = Fault::Trickle;
+        f.delayMs = rule.mid(8).toInt(&ok);
+        ok = ok && f.delayMs > 0;
+    } else if (rule == QLatin1String("empty")) {
+        f.kind = Fault::Empty;
+    } else if (rule == QLatin1String("huge")) {
+        f.kind = Fault::Huge;
+    } else if (rule.startsWith(QLatin1String("redirect:"))) {
+        f.kind = Fault::Redirect;
+        f.port = rule.mid(9).toUShort(&ok);
+        ok = ok && f.port > 0;
     } else {
         f.kind = Fault::Status;
         f.status = rule.toInt(&ok);
@@ -144,6 +183,10 @@ bool ContentServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     }
     r.path = request.url().path(QUrl::FullyDecoded);
     r.body = request.body();
+    for (const auto &header : request.headers()) {
+        if (header.first.compare("If-None-Match", Qt::CaseInsensitive) == 0)
+            r.ifNoneMatch = header.second.trimmed();
+    }
     m_counts[r.path] += 1;
     emit requested(QString::fromLatin1(r.method), r.path);
 
@@ -153,17 +196,45 @@ bool ContentServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         answer(r, socket);
         break;
     case Fault::Status:
-        writeResponse(socket, fault.status, "text/plain", reason(fault.status), r.method == "HEAD");
+        write(socket, fault.status, "text/plain", reason(fault.status), r.method == "HEAD");
         break;
     case Fault::Drop:
         socket->abort();
         break;
     case Fault::Malformed:
-        writeResponse(socket, 200, "application/xml", "<data><category><name>broken</categ", r.method == "HEAD");
+        write(socket, 200, "application/xml", "<data><category><name>broken</categ", r.method == "HEAD");
         break;
     case Fault::Refuse:
         writeNewsletterAnswer(socket, false, QStringLiteral("Iscrizione rifiutata / Subscription refused"));
         break;
+    case Fault::Trickle: {
+        // The answer as it would be, its true length announced, then a byte at a time.
+        Request plain = r;
+        plain.ifNoneMatch.clear();
+        const QByteArray whole = answerBytes(plain);
+        trickle(socket, whole, 0, fault.delayMs);
+        break;
+    }
+    case Fault::Empty:
+        write(socket, 200, "application/xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data/>\n",
+              r.method == "HEAD");
+        break;
+    case Fault::Huge: {
+        // Headers announcing a terabyte, and a body that never comes.
+        const QByteArray out = "HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n"
+                               "Content-Length: 1000000000000\r\nConnection: keep-alive\r\n\r\n<data>";
+        m_bytesSent += out.size();
+        socket->write(out);
+        break;
+    }
+    case Fault::Redirect: {
+        QUrl target = request.url();
+        target.setScheme(QStringLiteral("http"));
+        target.setHost(QStringLiteral("127.0.0.1"));
+        target.setPort(fault.port);
+        write(socket, 302, "text/plain", "Found", r.method == "HEAD", "Location: " + target.toEncoded() + "\r\n");
+        break;
+    }
     case Fault::Delay: {
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(fault.delayMs, this, [this, r, guard] {
@@ -178,41 +249,50 @@ bool ContentServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
 
 void ContentServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
 {
-    writeResponse(socket, 404, "text/plain", "Not Found", false);
+    write(socket, 404, "text/plain", "Not Found", false);
 }
 
 void ContentServer::answer(const Request &request, QTcpSocket *socket)
 {
+    if (request.path == QLatin1String("/app_mobile/newsletter_form.php") && request.method == "POST") {
+        answerNewsletter(request, socket);
+        return;
+    }
+    const QByteArray out = answerBytes(request);
+    m_bytesSent += out.size();
+    socket->write(out);
+}
+
+QByteArray ContentServer::answerBytes(const Request &request)
+{
     const bool head = request.method == "HEAD";
-    if (request.path == QLatin1String("/app_mobile/newsletter_form.php")) {
-        if (request.method == "POST")
-            answerNewsletter(request, socket);
-        else
-            writeResponse(socket, 405, "text/plain", "Method Not Allowed", head);
-        return;
-    }
-    if (request.method != "GET" && !head) {
-        writeResponse(socket, 405, "text/plain", "Method Not Allowed", false);
-        return;
-    }
-    if (request.path == QLatin1String("/") || request.path.isEmpty()) {
-        writeResponse(socket, 200, "text/html; charset=utf-8",
-                      "<html><body><h1>Vendolo content server</h1></body></html>", head);
-        return;
-    }
+    if (request.path == QLatin1String("/app_mobile/newsletter_form.php"))
+        return response(405, "text/plain", "Method Not Allowed", head);
+    if (request.method != "GET" && !head)
+        return response(405, "text/plain", "Method Not Allowed", false);
+    if (request.path == QLatin1String("/") || request.path.isEmpty())
+        return response(200, "text/html; charset=utf-8", "<html><body><h1>Vendolo content server</h1></body></html>",
+                        head);
     const QString file = fileFor(request.path);
     QFile f(file);
-    if (file.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        writeResponse(socket, 404, "text/plain", "Not Found", head);
-        return;
-    }
+    if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return response(404, "text/plain", "Not Found", head);
     QByteArray body = f.readAll();
     // Addresses in documents are written under the canonical origin; a client of this server must
     // find them here. The origin is ASCII, so the bytes are the same in every declared encoding.
     if (QFileInfo(file).suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0
         && !m_canonicalOrigin.isEmpty())
         body.replace(m_canonicalOrigin.toUtf8(), origin().toUtf8());
-    writeResponse(socket, 200, contentType(file), body, head);
+    // As a web server does: an entity tag of the body, and "304 Not Modified" when the request
+    // names it.
+    const QByteArray etag = '"' + QCryptographicHash::hash(body, QCryptographicHash::Sha1).toHex().left(16) + '"';
+    const QByteArray validators = "ETag: " + etag + "\r\n";
+    if (!request.ifNoneMatch.isEmpty() && request.ifNoneMatch == etag) {
+        ++m_notModified;
+        QByteArray out = "HTTP/1.1 304 Not Modified\r\n" + validators + "Connection: keep-alive\r\n\r\n";
+        return out;
+    }
+    return response(200, contentType(file), body, head, validators);
 }
 
 void ContentServer::answerNewsletter(const Request &request, QTcpSocket *socket)
@@ -235,5 +315,5 @@ void ContentServer::writeNewsletterAnswer(QTcpSocket *socket, bool accepted, con
 {
     const QByteArray reply = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<response><result>"
         + QByteArray(accepted ? "ok" : "failed") + "</result><message>" + xmlEscape(message) + "</message></response>\n";
-    writeResponse(socket, 200, "application/xml; charset=utf-8", reply, false);
+    write(socket, 200, "application/xml; charset=utf-8", reply, false);
 }

@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption bind(QStringLiteral("bind"), QStringLiteral("Address to bind."),
                                   QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption fault(QStringLiteral("fault"),
-                                   QStringLiteral("PATH=RULE, RULE one of: a status code, delay:MS, drop, malformed, refuse."),
+                                   QStringLiteral("PATH=RULE, RULE one of: a status code, delay:MS, drop, malformed, "
+                                                  "refuse, trickle:MS, empty, huge, redirect:PORT."),
                                    QStringLiteral("rule"));
     const QCommandLineOption canonical(QStringLiteral("canonical-origin"),
                                        QStringLiteral("Origin named in the documents, served as this server's own "

@@ -22,6 +22,7 @@ const Option OPTIONS[] = {
     {"--map-service-url", "VENDOLO_MAP_SERVICE_URL", &Settings::Values::mapServiceUrl},
     {"--storage-dir", "VENDOLO_STORAGE_DIR", &Settings::Values::storageDir},
     {"--packaged-dir", "VENDOLO_PACKAGED_DIR", &Settings::Values::packagedDir},
+    {"--picture-hosts", "VENDOLO_PICTURE_HOSTS", &Settings::Values::pictureHosts},
 };
 
 // A whole number of seconds, at least one; anything else keeps the default.
@@ -122,6 +123,16 @@ void Settings::set(const Values &values)
     mutableValues() = values;
     mutableValues().origin = withoutTrailingSlash(values.origin);
     initialised = true;
+}
+
+QStringList Settings::pictureHostList()
+{
+    QStringList hosts;
+    for (const QString &host : pictureHosts().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (const QString h = host.trimmed().toLower(); !h.isEmpty())
+            hosts << h;
+    }
+    return hosts;
 }
 
 QString Settings::packagedOrigin()

@@ -20,6 +20,8 @@ public:
         // One folder for everything the app keeps (tests, the tour); empty: the XDG folders.
         QString storageDir;
         QString packagedDir;
+        // Hosts besides the origin's that pictures may come from (a CDN), separated by commas.
+        QString pictureHosts;
         // Kiosk use on the mall's own screens: full screen, no start-up link, links shown as codes,
         // back to the start after idleTimeoutSeconds without input.
         bool kiosk = false;
@@ -36,6 +38,9 @@ public:
     // the XDG folders.
     [[nodiscard]] static StorageFolders folders();
     [[nodiscard]] static QString packagedDir() { return values().packagedDir; }
+    [[nodiscard]] static QString pictureHosts() { return values().pictureHosts; }
+    // The picture hosts, each trimmed and in lower case.
+    [[nodiscard]] static QStringList pictureHostList();
     [[nodiscard]] static bool kiosk() { return values().kiosk; }
     [[nodiscard]] static int idleTimeoutSeconds() { return values().idleTimeoutSeconds; }
 
@@ -48,8 +53,8 @@ public:
     [[nodiscard]] static QUrl serverUrl(const QString &path);
 
     // Builds the settings from defaults, the environment and the given arguments
-    // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir, --idle-timeout
-    // seconds; "--x=v" or "--x v"; and the flag --kiosk).
+    // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir, --picture-hosts,
+    // --idle-timeout seconds; "--x=v" or "--x v"; and the flag --kiosk).
     // Unknown arguments are left for the caller.
     static void load(const QStringList &arguments);
     // Replaces the settings wholesale (tests).

@@ -1,5 +1,6 @@
 #include "app/Vendolo.h"
 
+#include "receipts/ReceiptPhotos.h"
 #include "session/SessionManager.h"
 #include "platform/OneShotTimer.h"
 
@@ -21,6 +22,8 @@ Vendolo::~Vendolo() = default;
 void Vendolo::startUp()
 {
     SessionManager::instance()->checkInternetConnection();
+    // Photographs that no receipt names are left from a run that ended before it could remove them.
+    ReceiptPhotos::sweep();
 }
 
 void Vendolo::applicationStateChanged(Qt::ApplicationState state)

@@ -4,6 +4,8 @@
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcContent, "vendolo.content", QtWarningMsg)
 
 namespace {
@@ -11,6 +13,16 @@ namespace {
 bool isXmlSpace(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+const QString ELLIPSIS = QStringLiteral("\u2026");
+
+// A value within the limit, else its first characters and an ellipsis, as long as the limit.
+QString cut(QStringView value)
+{
+    if (value.size() <= ContentReader::MAX_VALUE_LENGTH)
+        return value.toString();
+    return value.left(ContentReader::MAX_VALUE_LENGTH - 1).toString() + ELLIPSIS;
 }
 
 QString notWellFormed(const QString &why)
@@ -91,7 +103,6 @@ std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QSt
         return fail(QStringLiteral("document larger than %1 bytes").arg(MAX_BYTES));
     if (tooManyAttributes(bytes, MAX_ATTRIBUTES))
         return fail(QStringLiteral("an element with more than %1 attributes").arg(MAX_ATTRIBUTES));
-    const QString tooLong = QStringLiteral("a value longer than %1 characters").arg(MAX_VALUE_LENGTH);
 
     ContentDocument result;
     QDomDocument &doc = result.document;
@@ -111,12 +122,22 @@ std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QSt
         if (!value.isEmpty() && depth > 0)
             current.appendChild(doc.createTextNode(value));
     };
-    // Counts text towards the open element's; false when it makes one value too long.
-    const auto addText = [&](qsizetype length) {
+    // Counts text towards the open element's and gives the part of it that is kept: the whole
+    // text up to the limit; past it the text is cut with an ellipsis, and any later text of the
+    // element is dropped (a length past the limit marks the cut).
+    const auto keptText = [&](QStringView text) -> QString {
         if (textLength.isEmpty())
-            return true;
-        textLength.last() += length;
-        return textLength.last() <= MAX_VALUE_LENGTH;
+            return text.toString();
+        qsizetype &length = textLength.last();
+        if (length > MAX_VALUE_LENGTH)
+            return QString();
+        if (length + text.size() <= MAX_VALUE_LENGTH) {
+            length += text.size();
+            return text.toString();
+        }
+        const qsizetype room = std::max<qsizetype>(0, MAX_VALUE_LENGTH - length - 1);
+        length = MAX_VALUE_LENGTH + 1;
+        return text.left(room).toString() + ELLIPSIS;
     };
 
     while (!reader.atEnd()) {
@@ -140,11 +161,8 @@ std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QSt
                 return fail(QStringLiteral("the root element is <%1>, not <%2>").arg(reader.qualifiedName(), root));
             QDomElement element = doc.createElement(reader.qualifiedName().toString());
             const QXmlStreamAttributes attributes = reader.attributes();
-            for (const QXmlStreamAttribute &a : attributes) {
-                if (a.value().size() > MAX_VALUE_LENGTH)
-                    return fail(tooLong);
-                element.setAttribute(a.qualifiedName().toString(), a.value().toString());
-            }
+            for (const QXmlStreamAttribute &a : attributes)
+                element.setAttribute(a.qualifiedName().toString(), cut(a.value()));
             textLength.append(0);
             if (depth == 1) {
                 if (!doc.documentElement().isNull())
@@ -162,17 +180,18 @@ std::optional<ContentDocument> ContentReader::parse(const QByteArray &bytes, QSt
             textLength.removeLast();
             current = current.parentNode();
             break;
-        case QXmlStreamReader::Characters:
-            if ((reader.isCDATA() || !reader.isWhitespace()) && !addText(reader.text().size()))
-                return fail(tooLong);
+        case QXmlStreamReader::Characters: {
+            const bool counted = reader.isCDATA() || !reader.isWhitespace();
+            const QString text = counted ? keptText(reader.text()) : reader.text().toString();
             if (reader.isCDATA()) {
                 flushText();
-                if (depth > 0)
-                    current.appendChild(doc.createCDATASection(reader.text().toString()));
+                if (depth > 0 && !text.isEmpty())
+                    current.appendChild(doc.createCDATASection(text));
             } else {
-                pending += reader.text();
+                pending += text;
             }
             break;
+        }
         default: // comments, processing instructions, the end of the document
             break;
         }

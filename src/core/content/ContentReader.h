@@ -23,9 +23,9 @@ struct ContentDocument
 // The one reader of the content documents. Documents come from outside, so it reads them in one
 // guarded pass: the declared encoding decides the decoding, plain (non-CDATA) text is trimmed here
 // and nowhere else, and anything that could make a parse explode or stall the screens (entity
-// declarations, an oversized body, absurd nesting, masses of attributes, one enormous value) or
-// that is not a content document at all (another root, such as an HTML page) makes the document
-// "not well-formed" instead.
+// declarations, an oversized body, absurd nesting, masses of attributes) or that is not a content
+// document at all (another root, such as an HTML page) makes the document "not well-formed"
+// instead. One enormous value does not cost the document: it is cut at the limit with "…".
 class ContentReader
 {
 public:
@@ -38,7 +38,8 @@ public:
     // attributes against each other, so their cost grows with the square of their count.
     static constexpr int MAX_ATTRIBUTES = 16;
     // Characters of one attribute value or of the text of one element: the longest description the
-    // mall writes is a few hundred; a screen lays out any value it is given.
+    // mall writes is a few hundred. A longer value is cut to this length, its last character "…",
+    // so that no screen is ever given more to lay out.
     static constexpr qsizetype MAX_VALUE_LENGTH = 16 * 1024;
     // The root element of every content document.
     static inline const QString ROOT = QStringLiteral("data");

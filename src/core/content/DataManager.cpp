@@ -5,6 +5,7 @@
 #include "receipts/ReceiptStore.h"
 #include "session/SessionManager.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -14,9 +15,9 @@ using Copy = DocumentKind::Copy;
 
 // The two directories, each stored under its own name.
 const DocumentKind STORES{Source::Language, Paths::STORES, QStringLiteral("category"), Copy::FromServer,
-                          Paths::STORES};
+                          Paths::STORES, ContentReader::ROOT, true};
 const DocumentKind RESTAURANTS{Source::Language, Paths::RESTAURANTS_REMOTE, QStringLiteral("category"),
-                               Copy::FromServer, Paths::RESTAURANTS_CACHE};
+                               Copy::FromServer, Paths::RESTAURANTS_CACHE, ContentReader::ROOT, true};
 
 // A document of the language folder, stored under its own name.
 DocumentKind stored(const QString &file, const QString &element, Source source = Source::Language)
@@ -144,21 +145,86 @@ void DataManager::request(Feed feed)
     watchSession();
     const FeedKind &kind = feeds().at(qsizetype(at(feed)));
     m_requested[at(feed)] = true;
+    SessionManager *session = SessionManager::instance();
+    // A completion belongs to the language it was asked in: one that arrives after the session
+    // changed language is dropped (the screens ask again in the new language).
+    const QString language = session->language();
+    const auto current = [language] { return SessionManager::instance()->language() == language; };
+    const auto complete = [this, &kind](const QList<QDomElement> &selected, bool fromServer) {
+        if (!keep(kind, selected))
+            return;
+        m_fromServer[at(kind.feed)] = fromServer;
+        emit(this->*kind.event)();
+    };
+    const auto nothing = [this, &kind] {
+        qCDebug(lcData) << "nothing to show for" << kind.name;
+        // The lookups that waited for the combined directory have no answer to wait for.
+        if (kind.feed == Feed::All)
+            m_pendingLookups.clear();
+        emit unavailable(kind.name);
+    };
+
+    bool stored = session->hasConnection();
+    for (const DocumentKind &document : kind.documents)
+        stored = stored && DocumentFeed::hasStoredCopy(document, language);
+    if (!stored) {
+        m_documents.load(
+            kind.documents,
+            [complete, current](const QList<QDomElement> &selected, bool fromServer, bool) {
+                if (current())
+                    complete(selected, fromServer);
+            },
+            [nothing, current] {
+                if (current())
+                    nothing();
+            },
+            DocumentFeed::Pass::Any, language);
+        return;
+    }
+
+    // Online with stored copies: they are shown at once, then the server is asked. Its document
+    // completes the feed again only when it differs from what is shown, so that a list being read
+    // keeps its place when the same rows come back.
+    struct Race
+    {
+        bool shown = false;       // a completion has been announced
+        bool serverDone = false;  // the server's answer is in (or failed)
+        bool localFailed = false; // no local copy was usable
+    };
+    const auto race = std::make_shared<Race>();
     m_documents.load(
         kind.documents,
-        [this, &kind](const QList<QDomElement> &selected, bool fromServer) {
-            if (!keep(kind, selected))
+        [complete, current, race](const QList<QDomElement> &selected, bool fromServer, bool) {
+            if (race->serverDone || !current())
                 return;
-            m_fromServer[at(kind.feed)] = fromServer;
-            emit(this->*kind.event)();
+            race->shown = true;
+            complete(selected, fromServer);
         },
-        [this, &kind] {
-            qCDebug(lcData) << "nothing to show for" << kind.name;
-            // The lookups that waited for the combined directory have no answer to wait for.
-            if (kind.feed == Feed::All)
-                m_pendingLookups.clear();
-            emit unavailable(kind.name);
-        });
+        [nothing, current, race] {
+            race->localFailed = true;
+            if (race->serverDone && !race->shown && current())
+                nothing();
+        },
+        DocumentFeed::Pass::Local, language);
+    m_documents.load(
+        kind.documents,
+        [this, &kind, complete, current, race](const QList<QDomElement> &selected, bool fromServer, bool changed) {
+            race->serverDone = true;
+            if (!current())
+                return;
+            if (race->shown && !changed) {
+                m_fromServer[at(kind.feed)] = fromServer;
+                return;
+            }
+            race->shown = true;
+            complete(selected, fromServer);
+        },
+        [nothing, current, race] {
+            race->serverDone = true;
+            if (race->localFailed && !race->shown && current())
+                nothing();
+        },
+        DocumentFeed::Pass::Server, language);
 }
 
 bool DataManager::fromServer(const QString &feed) const

@@ -36,4 +36,8 @@ struct DocumentKind
     // The name the document's root element must have; an empty name takes any root. A document
     // with another root (an HTML page from a captive portal, say) is refused like a malformed one.
     QString root = ContentReader::ROOT;
+    // A directory (stores, restaurants) lists categories by their "name" attribute and their records
+    // by their "name" text: an element without it is dropped on its own, and a document left with no
+    // record to list is refused like a broken one.
+    bool directory = false;
 };

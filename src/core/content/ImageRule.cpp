@@ -1,6 +1,7 @@
 #include "content/ImageRule.h"
 
 #include "app/Paths.h"
+#include "content/PictureAccess.h"
 #include "session/SessionManager.h"
 #include "app/Settings.h"
 #include "storage/FileManager.h"
@@ -102,6 +103,9 @@ QUrl ImageRule::source(const QString &address, Kind kind, bool online)
         const QUrl url = kind == Kind::Store ? QUrl(encodeUri(trimmedAddress), QUrl::StrictMode) : QUrl(trimmedAddress);
         return url.isValid() ? url : QUrl();
     }
+    // A picture seen online is kept in the pictures' disk cache and shows from there.
+    if (const QUrl seen = source(trimmedAddress, kind, true); !seen.isEmpty() && PictureAccess::isCached(seen))
+        return seen;
     // Store pictures: encoded first, cut second. The packaged copy may sit under the decoded name
     // (what a file loader makes of the encoded path) or under the encoded name as written; both are
     // the same picture, so both are looked for.

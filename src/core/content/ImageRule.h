@@ -7,7 +7,8 @@
 #include <QUrl>
 
 // Chooses where a picture named by a content document is loaded from: the content server while
-// online, the stored or packaged copy under "local" while offline. Addresses come from the server,
+// online; offline, the disk cache's copy of a picture seen online, else the stored or packaged
+// copy under "local". Addresses come from the server,
 // so only addresses under the configured origin map to local copies, and only to files inside the
 // storage and packaged directories.
 class ImageRule : public QObject, public Singleton<ImageRule>

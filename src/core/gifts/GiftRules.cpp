@@ -13,12 +13,18 @@ Q_LOGGING_CATEGORY(lcGifts, "vendolo.gifts")
 constexpr int MAX_EURO_DIGITS = 12;
 
 // A price in cents: an optional sign, whole euros and an optional decimal part after a point
-// ("12", "12.5", ".5", "12."). Digits past the cents round half away from zero. Anything else
-// (empty, a comma, an exponent, letters) does not read as a price.
+// ("12", "12.5", ".5", "12.") or, as an Italian mall writes it, after a comma ("12,50"), the whole
+// euros then perhaps grouped by thousands with points ("1.234,50"). Digits past the cents round half
+// away from zero. Anything else (empty, an exponent, letters, a point and a comma in another
+// order) does not read as a price.
 std::optional<qint64> cents(const QString &price)
 {
     static const QRegularExpression number(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
-    const QRegularExpressionMatch m = number.match(price.trimmed());
+    static const QRegularExpression italian(QStringLiteral("^[+-]?(?:\\d*|\\d{1,3}(?:\\.\\d{3})+),\\d*$"));
+    QString text = price.trimmed();
+    if (italian.match(text).hasMatch())
+        text = text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    const QRegularExpressionMatch m = number.match(text);
     if (!m.hasMatch() || m.capturedLength(2) + m.capturedLength(3) == 0 || m.capturedLength(2) > MAX_EURO_DIGITS)
         return std::nullopt;
     const QString fraction = m.captured(3);

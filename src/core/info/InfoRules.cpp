@@ -66,9 +66,14 @@ int InfoRules::textPixelSize(int designSize, qreal textScale)
 
 int InfoRules::designSize(const QString &size)
 {
+    const QString digits = size.trimmed();
+    static const QRegularExpression positive(QStringLiteral("^\\+?0*[1-9][0-9]*$"));
+    if (!positive.match(digits).hasMatch())
+        return DEFAULT_TEXT_SIZE;
+    // Read as far as it can matter: a number of more digits than the largest bound has is large.
     bool ok = false;
-    const int value = size.trimmed().toInt(&ok);
-    return ok && value > 0 ? value : DEFAULT_TEXT_SIZE;
+    const qlonglong value = digits.toLongLong(&ok);
+    return ok ? int(std::clamp<qlonglong>(value, MIN_TEXT_SIZE, MAX_TEXT_SIZE)) : MAX_TEXT_SIZE;
 }
 
 QColor InfoRules::textColor(const QString &color)

@@ -33,8 +33,12 @@ public:
     static constexpr qreal SMALL_SOCIAL_BUTTON_HEIGHT = 60;
     static constexpr qreal SOCIAL_BUTTON_HEIGHT = 100;
     static constexpr qreal SMALL_SOCIAL_ICON_SIDE = 50;
-    // A text block whose size cannot be read as a positive number is drawn at the body size.
+    // A text block whose size cannot be read as a positive number is drawn at the body size; any
+    // other size is held within these bounds, so that no document draws a text beyond the page or
+    // too small to read.
     static constexpr int DEFAULT_TEXT_SIZE = 28;
+    static constexpr int MIN_TEXT_SIZE = 8;
+    static constexpr int MAX_TEXT_SIZE = 96;
     // The loyalty-card page's sub-header, in every size class.
     static constexpr qreal CARD_HEADER_HEIGHT = 130;
 
@@ -62,7 +66,7 @@ public:
 
     // A text block's pixel size: its design size times the page's text scale, in whole pixels.
     Q_INVOKABLE [[nodiscard]] static int textPixelSize(int designSize, qreal textScale);
-    // The design size of a `size` attribute ("28").
+    // The design size of a `size` attribute ("28"), within MIN_TEXT_SIZE..MAX_TEXT_SIZE.
     [[nodiscard]] static int designSize(const QString &size);
     // The colour of a `color` attribute ("0x7E1325"); black when it cannot be read.
     [[nodiscard]] static QColor textColor(const QString &color);

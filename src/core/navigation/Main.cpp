@@ -325,15 +325,19 @@ void Main::handle(const QString &from, const QString &event, const QVariant &pay
             show(ScreenId::PARKING3, Operation::UPDATE,
                  {QVariant(bay.child(QStringLiteral("park")).children(QStringLiteral("sel")))});
         } else {
-            m_parking.save();
-            show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
+            showSavedParking();
         }
     } else if (event == Event::LETTER_SELECTED) {
         m_parking.setLetterFrom(ContentElement::fromVariant(payload));
-        m_parking.save();
-        show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
+        showSavedParking();
     } else if (event == Event::RESET) {
-        ParkingRecord::clearStored();
+        if (!ParkingRecord::clearStored()) {
+            // The remembered bay is still the one on the device: it stays on screen.
+            m_parking = ParkingRecord::load();
+            emit saveFailed(tr("The parking could not be cleared: please try again."));
+            if (m_parking.isComplete())
+                return;
+        }
         m_parking = ParkingRecord();
         show(ScreenId::PARKING1);
     } else if (event == Event::FLOOR_SELECTED) {
@@ -361,8 +365,10 @@ void Main::menuSelection(const QVariant &payload)
         return;
     }
     if (id == MenuEntry::PARKING) {
+        // Written again as the summary is shown; what it shows is what the device holds.
+        if (m_parking.isComplete() && !m_parking.save())
+            m_parking = ParkingRecord::load();
         if (m_parking.isComplete()) {
-            m_parking.save();
             show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
         } else {
             m_parking = ParkingRecord();
@@ -383,9 +389,26 @@ void Main::openServerPage(const QString &path)
     LinkOpener::instance()->open(Settings::serverUrl(path));
 }
 
+void Main::showSavedParking()
+{
+    if (m_parking.save()) {
+        show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
+        return;
+    }
+    // Not kept: the visitor is told, and the summary shows only a bay the device really holds;
+    // without one the step stays on screen, and choosing again tries again.
+    emit saveFailed(tr("The parking could not be saved: please try again."));
+    const ParkingRecord stored = ParkingRecord::load();
+    if (stored.isComplete()) {
+        m_parking = stored;
+        show(ScreenId::PARKING, Operation::UPDATE, {m_parking.toVariantMap()});
+    }
+}
+
 void Main::languageSelected(const QString &language)
 {
-    SessionManager::instance()->setLanguage(language);
+    if (!SessionManager::instance()->setLanguage(language))
+        emit saveFailed(tr("The language could not be saved: it is kept until the app is closed."));
     m_headerInFront = true;
     emit headerInFrontChanged();
     show(SessionManager::instance()->hasConnection() ? ScreenId::HOME : MENU);

@@ -107,6 +107,9 @@ signals:
     void quitRequested();
     // A link into the app was not opened; the message says why, in the session language.
     void linkRefused(const QString &message);
+    // Something the visitor chose could not be kept on the device (a full disk): the screen shows
+    // what is really stored, and the message, in the session language, says so.
+    void saveFailed(const QString &message);
     // Every screen clears what was typed into it, and any message or code over the screens goes.
     void inputCleared();
 
@@ -120,6 +123,7 @@ private:
     void openServerPage(const QString &path);
     void resetFloorIfActive();
     void openPendingLink();
+    void showSavedParking();
 
     QString m_active;
     QStringList m_chain; // screens in the order reached; going to one of them slides backward

@@ -26,10 +26,14 @@ bool outside(const QString &text, double low, double high)
 
 QString NewsletterRules::checkIsNumeric(const QString &text, int maxLength)
 {
-    // Only the last character is looked at: it is the one just typed at the end of the field.
+    // Only the last character is looked at: it is the one just typed at the end of the field. A
+    // character outside the first plane is two code units, and both go.
     QString result = text;
-    if (!result.isEmpty() && !isDigit(result.back()))
-        result.chop(1);
+    if (!result.isEmpty() && !isDigit(result.back())) {
+        const bool pair = result.size() >= 2 && result.back().isLowSurrogate()
+                          && result.at(result.size() - 2).isHighSurrogate();
+        result.chop(pair ? 2 : 1);
+    }
     if (result.size() > maxLength)
         result.chop(1);
     return result;

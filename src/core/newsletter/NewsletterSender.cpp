@@ -36,6 +36,18 @@ bool NewsletterSender::send(const NewsletterRules::Form &form)
     request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = Network::manager()->post(request, encode(NewsletterRules::formVariables(form)));
     m_reply = reply;
+    // A reply larger than any answer is cut off as soon as its length is announced or it grows past
+    // the cap, rather than buffered whole.
+    const auto capReply = [reply] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (reply->bytesAvailable() > MAX_REPLY_BYTES
+            || (announced.isValid() && announced.toLongLong() > MAX_REPLY_BYTES)) {
+            qCDebug(lcNewsletter) << "reply larger than" << MAX_REPLY_BYTES << "bytes: cut off";
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, capReply);
+    connect(reply, &QNetworkReply::readyRead, reply, capReply);
     connect(reply, &QNetworkReply::finished, this, &NewsletterSender::finish);
     emit busyChanged();
     return true;
@@ -58,7 +70,10 @@ NewsletterSender::Answer NewsletterSender::readReply(const QByteArray &body)
     if (!document.setContent(body))
         return {Outcome::Failed, failureMessage()};
     const QDomElement root = document.documentElement();
-    const QString result = root.firstChildElement(QStringLiteral("result")).text().trimmed();
+    const QDomElement resultElement = root.firstChildElement(QStringLiteral("result"));
+    if (resultElement.isNull())
+        return {Outcome::Failed, failureMessage()};
+    const QString result = resultElement.text().trimmed();
     const QString message = root.firstChildElement(QStringLiteral("message")).text().trimmed();
     return {result == QLatin1String("failed") ? Outcome::Refused : Outcome::Subscribed, message};
 }

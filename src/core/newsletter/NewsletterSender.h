@@ -18,7 +18,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcNewsletter)
 // Sends a filled newsletter form to the content server's form handler as a form-encoded POST and
 // reads the handler's answer. One request at a time; every request ends, with an answer, a refusal
 // or a failure (no network, an error status, no reply within the time-out, a reply that is not
-// XML), and a failure is never taken for an answer.
+// XML, a reply without a result, a reply larger than any answer), and a failure is never taken for
+// an answer.
 class NewsletterSender : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
 
     // A request that has not ended by then is given up.
     static constexpr int TIMEOUT_MS = Network::TRANSFER_TIMEOUT_MS;
+    // The handler's answer is a few lines: a reply announced or grown past this is cut off, unread,
+    // as a failure.
+    static constexpr qint64 MAX_REPLY_BYTES = 64 * 1024;
 
     explicit NewsletterSender(QObject *parent = nullptr);
     ~NewsletterSender() override;
@@ -52,7 +56,8 @@ public:
     // and "-._~" left as it is), so that no "&", "=", "+" or "%" of a value is read as syntax.
     [[nodiscard]] static QByteArray encode(const QList<std::pair<QString, QString>> &variables);
     // The handler's reply: a root element of any name holding "result" and "message". "failed" is a
-    // refusal, anything else (or no result) an accepted subscription; a body that is not XML fails.
+    // refusal, any other result an accepted subscription; a body that is not XML, or one with no
+    // result (a captive portal's page, a proxy's), fails.
     [[nodiscard]] static Answer readReply(const QByteArray &body);
     // The message of a failure, in the session language.
     [[nodiscard]] static QString failureMessage();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 int ParkingLayout::tilesPerRow(TileKind kind) const
 {
@@ -144,4 +145,14 @@ ParkingPanel ParkingLayout::panel(QSizeF screen, qreal top, bool smallClass) con
 QColor ParkingLayout::recordColor(const QVariant &color) const
 {
     return QColor::fromRgb(color.toUInt() & 0xFFFFFF);
+}
+
+QColor ParkingLayout::codeColor(const QVariant &color) const
+{
+    // Relative luminance of the sRGB colour; white's contrast against it is 1.05 / (L + 0.05).
+    const QColor c = recordColor(color);
+    const auto linear = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const qreal luminance =
+        0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    return 1.05 / (luminance + 0.05) >= 2 ? QColor(Qt::white) : QColor::fromRgb(DARK_CODE);
 }

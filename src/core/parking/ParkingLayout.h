@@ -80,6 +80,11 @@ public:
     Q_INVOKABLE [[nodiscard]] ParkingPanel panel(QSizeF screen, qreal top, bool smallClass) const;
     // A record's colour (0xRRGGBB) as the colour box shows it.
     Q_INVOKABLE [[nodiscard]] QColor recordColor(const QVariant &color) const;
+    // The bay code's colour on the colour box: white, as on every zone of the mall, while white
+    // stands out from the colour at least 2 : 1; dark on lighter colours (white, yellow, light
+    // cyan), so that the code can always be read.
+    Q_INVOKABLE [[nodiscard]] QColor codeColor(const QVariant &color) const;
+    static constexpr QRgb DARK_CODE = 0x2b2b2b;
 };
 
 Q_DECLARE_METATYPE(ParkingPanel)

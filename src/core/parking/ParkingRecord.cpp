@@ -13,8 +13,17 @@ quint32 ParkingRecord::parseColor(const QString &text)
         t = t.mid(2);
     bool ok = false;
     const quint32 value = t.toUInt(&ok, 16);
-    return ok ? value : 0;
+    return ok && value <= MAX_COLOR ? value : 0;
 }
+
+namespace {
+
+QString bounded(const QString &text)
+{
+    return text.left(ParkingRecord::MAX_FIELD_LENGTH);
+}
+
+} // namespace
 
 void ParkingRecord::setColorFrom(const ContentElement &zone)
 {
@@ -23,10 +32,10 @@ void ParkingRecord::setColorFrom(const ContentElement &zone)
 
 bool ParkingRecord::setBayFrom(const ContentElement &bay)
 {
-    number = bay.attribute(QStringLiteral("id"));
+    number = bounded(bay.attribute(QStringLiteral("id")));
     const ContentElement parkElement = bay.child(QStringLiteral("park"));
-    park = parkElement.attribute(QStringLiteral("name"));
-    level = parkElement.attribute(QStringLiteral("level"));
+    park = bounded(parkElement.attribute(QStringLiteral("name")));
+    level = bounded(parkElement.attribute(QStringLiteral("level")));
     const bool hasLetters = !parkElement.children(QStringLiteral("sel")).isEmpty();
     letter.clear();
     letterSet = !hasLetters;
@@ -35,7 +44,7 @@ bool ParkingRecord::setBayFrom(const ContentElement &bay)
 
 void ParkingRecord::setLetterFrom(const ContentElement &sel)
 {
-    letter = sel.ownText().trimmed();
+    letter = bounded(sel.ownText().trimmed());
     letterSet = true;
 }
 
@@ -71,13 +80,17 @@ ParkingRecord ParkingRecord::fromJson(const QJsonValue &value)
         return r;
     const QJsonObject o = value.toObject();
     const qint64 c = o.value(QStringLiteral("color")).toInteger(0);
-    r.color = c > 0 && c <= 0xFFFFFF ? static_cast<quint32>(c) : 0;
+    r.color = c > 0 && c <= MAX_COLOR ? static_cast<quint32>(c) : 0;
     r.number = o.value(QStringLiteral("number")).toString();
     r.park = o.value(QStringLiteral("park")).toString();
     r.level = o.value(QStringLiteral("level")).toString();
     const QJsonValue l = o.value(QStringLiteral("letter"));
     r.letterSet = l.isString();
     r.letter = l.toString();
+    // No bay the document can give holds a longer field: such a value was not written by us.
+    for (const QString *field : {&r.number, &r.park, &r.level, &r.letter})
+        if (field->size() > MAX_FIELD_LENGTH)
+            return {};
     return r;
 }
 

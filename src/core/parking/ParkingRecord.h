@@ -12,6 +12,11 @@ struct ParkingRecord
 {
     static inline const QString STORE = QStringLiteral("parking");
     static inline const QString KEY = QStringLiteral("parkingData");
+    // The longest number, block, level and letter a bay has: longer ones from the bay document are
+    // cut to it, and a stored record holding a longer one is not a record.
+    static constexpr qsizetype MAX_FIELD_LENGTH = 12;
+    // A colour is 0xRRGGBB: the document's zone codes and the stored colours are read in this range.
+    static constexpr quint32 MAX_COLOR = 0xFFFFFF;
 
     quint32 color = 0;
     QString number;
@@ -42,6 +47,6 @@ struct ParkingRecord
     bool save() const;
     static bool clearStored();
 
-    // "0x8200ab" → 0x8200AB; anything unreadable gives 0.
+    // "0x8200ab" → 0x8200AB; anything unreadable or past MAX_COLOR ("0xff8200ab") gives 0.
     [[nodiscard]] static quint32 parseColor(const QString &text);
 };

@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <memory>
 
@@ -21,6 +22,7 @@ bool LinkForwarder::forward(const QString &name, const QString &link, int timeou
 {
     QByteArray line = link.toUtf8().left(MAX_BYTES - 1);
     line.replace('\n', ' ');
+    line.replace('\r', ' ');
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs))
@@ -37,20 +39,47 @@ LinkForwarder::LinkForwarder(QObject *parent)
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer = std::make_shared<QByteArray>()] {
-                *buffer += socket->read(MAX_BYTES + 1 - buffer->size());
-                const qsizetype end = buffer->indexOf('\n');
-                if (end >= 0)
-                    emit linkReceived(QString::fromUtf8(buffer->left(end)).trimmed());
-                if (end >= 0 || buffer->size() > MAX_BYTES) {
-                    socket->abort(); // one line per connection, and never more than the cap
-                    socket->deleteLater();
-                }
-            });
-        }
+        while (QLocalSocket *socket = m_server->nextPendingConnection())
+            take(socket);
     });
+}
+
+void LinkForwarder::take(QLocalSocket *socket)
+{
+    m_open.removeAll(nullptr);
+    while (m_open.size() >= MAX_CONNECTIONS)
+        drop(m_open.takeFirst());
+    m_open.append(socket);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A connection that has not sent its line by then is closed.
+    auto *deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, socket] { drop(socket); });
+    deadline->start(CONNECTION_TIMEOUT_MS);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer = std::make_shared<QByteArray>()] {
+        *buffer += socket->read(MAX_BYTES + 1 - buffer->size());
+        const qsizetype end = buffer->indexOf('\n');
+        if (end < 0 && buffer->size() <= MAX_BYTES)
+            return;
+        // One line per connection, and never more than the cap.
+        drop(socket);
+        if (end < 0)
+            return;
+        const QString link = QString::fromUtf8(buffer->left(end)).trimmed();
+        if (!link.isEmpty())
+            emit linkReceived(link);
+        emit activationRequested();
+    });
+}
+
+void LinkForwarder::drop(QLocalSocket *socket)
+{
+    if (!socket)
+        return;
+    m_open.removeAll(socket);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
 }
 
 bool LinkForwarder::listen(const QString &name)

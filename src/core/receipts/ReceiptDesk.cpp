@@ -5,9 +5,7 @@
 #include "receipts/ReceiptRules.h"
 #include "receipts/ReceiptStore.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QUrl>
 
 QString ReceiptDesk::keepPhoto(const QString &file) const
@@ -30,9 +28,17 @@ ReceiptDesk::Outcome ReceiptDesk::save(const QString &text, const QString &defau
                                                                                          : Outcome::NotWritten;
 }
 
+void ReceiptDesk::discardPhoto(const QString &path) const
+{
+    ReceiptPhotos::discard(path);
+}
+
 bool ReceiptDesk::remove(const QVariantMap &record) const
 {
-    return ReceiptStore::removeId(ReceiptRules::idOf(record));
+    if (!ReceiptStore::removeId(ReceiptRules::idOf(record)))
+        return false;
+    ReceiptPhotos::discard(record.value(QStringLiteral("pic")).toString());
+    return true;
 }
 
 QString ReceiptDesk::photoUrl(const QString &path) const
@@ -47,9 +53,5 @@ QRectF ReceiptDesk::turnedPhoto(const QSizeF &area, const QSizeF &photo, bool ri
 
 QString ReceiptDesk::captureFile() const
 {
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vendolo-ticket-XXXXXX.jpg"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return QDir::tempPath() + QStringLiteral("/vendolo-ticket-%1.jpg").arg(Clock::nowMSecs());
-    return file.fileName();
+    return ReceiptPhotos::captureFile();
 }

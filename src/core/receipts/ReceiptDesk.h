@@ -26,11 +26,16 @@ public:
     using QObject::QObject;
 
     // Copies the camera's file into the receipts' folder; the copy's full path, or "" on failure.
+    // The capture page's own file is removed once copied.
     Q_INVOKABLE QString keepPhoto(const QString &file) const;
+    // Removes a kept photograph that no saved receipt names: the one a retake replaces, the one
+    // of a screen left without saving.
+    Q_INVOKABLE void discardPhoto(const QString &path) const;
     // Saves a new receipt when the rules allow it, stamped by the clock.
     Q_INVOKABLE ReceiptDesk::Outcome save(const QString &text, const QString &defaultText, bool photographed,
                                           const QString &photoPath) const;
-    // Deletes every receipt with the record's id; false when the store could not be written.
+    // Deletes every receipt with the record's id, and then its photograph; false when the store
+    // could not be written (the photograph then stays too).
     Q_INVOKABLE bool remove(const QVariantMap &record) const;
     // Where the capture page writes a new photograph before it is kept: a fresh file in the
     // temporary folder, named by the app.

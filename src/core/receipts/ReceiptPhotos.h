@@ -18,7 +18,22 @@ namespace ReceiptPhotos {
 [[nodiscard]] QString freeName(const QString &fileName, const QStringList &taken);
 
 // Copies the camera's file (a path or a file URL) into the folder under a free name, atomically, and
-// returns the copy's full native path; an empty text when it could not be copied.
+// returns the copy's full native path; an empty text when it could not be copied. A file the
+// capture page wrote for the app (captureFile()) is removed once read, copied or not; any other
+// file (one the visitor picked) is left where it is.
 [[nodiscard]] QString keep(const QString &source);
+
+// A fresh file in the temporary folder for the capture page to write a photograph to.
+[[nodiscard]] QString captureFile();
+
+// Removes the copy at path when it lies in the folder and none of the saved receipts names it (a
+// receipt names its photograph by the copy's file name, which stays true if the storage folder is
+// moved). Nothing is removed while the saved receipts cannot all be read. True when it was removed.
+bool discard(const QString &path);
+
+// Removes every copy in the folder that no saved receipt names: what a retake, a screen left
+// unsaved or a delete left behind when the app was ended before it could remove it. Returns how
+// many were removed; none while the saved receipts cannot all be read.
+int sweep();
 
 } // namespace ReceiptPhotos

@@ -1,5 +1,6 @@
 #include "receipts/ReceiptRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ReceiptRules {
@@ -29,6 +30,14 @@ qint64 idOf(const QVariantMap &record)
     bool ok = false;
     const double id = record.value(QStringLiteral("id")).toDouble(&ok);
     return ok ? std::llround(id) : -1;
+}
+
+qint64 nextId(qint64 moment, const QVariantList &stored)
+{
+    qint64 id = moment;
+    for (const QVariant &r : stored)
+        id = std::max(id, idOf(r.toMap()) + 1);
+    return id;
 }
 
 QRectF turnedPhoto(const QSizeF &area, const QSizeF &photo, bool rightAligned)

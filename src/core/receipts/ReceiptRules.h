@@ -31,6 +31,11 @@ enum class SaveCheck {
 // A record's id; -1 when it has none.
 [[nodiscard]] qint64 idOf(const QVariantMap &record);
 
+// The id a receipt saved at the moment gets in a list that holds these receipts: the moment, or
+// one more than the greatest stored id when that is not below it (two saves in one millisecond, a
+// clock set back), so that no two receipts share an id and a delete removes one receipt.
+[[nodiscard]] qint64 nextId(qint64 moment, const QVariantList &stored);
+
 // Where a photograph of the given size is drawn before it is turned 90° clockwise about its centre,
 // so that turned it is as high as the area and, when rightAligned, has its right edge on the
 // area's right edge (else it is centred across). The rectangle is in the area's coordinates.

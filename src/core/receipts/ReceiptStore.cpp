@@ -42,10 +42,20 @@ QVariantList read()
     return fromStored(KeyValueStore(folder(), STORE).value(KEY));
 }
 
-bool append(const QVariantMap &record)
+std::optional<QVariantList> readWhole()
+{
+    const KeyValueStore store(folder(), STORE);
+    if (!store.isIntact())
+        return std::nullopt;
+    return fromStored(store.value(KEY));
+}
+
+bool append(QVariantMap record)
 {
     KeyValueStore store(folder(), STORE);
     QJsonArray list = stored(store);
+    const qint64 id = ReceiptRules::nextId(ReceiptRules::idOf(record), list.toVariantList());
+    record.insert(QStringLiteral("id"), static_cast<double>(id));
     list.append(QJsonObject::fromVariantMap(record));
     return store.setValue(KEY, list);
 }

@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <optional>
+
 // Where the visitor's saved receipts are kept: one list in the "tickets" key-value store, oldest
 // first. Every change is on disk when the call returns; a change that could not be written leaves
 // the stored list as it was and says so.
@@ -23,9 +25,14 @@ void setFolder(const QString &folder);
 // The receipts of a stored value: the list it holds, or an empty list when it is not one.
 [[nodiscard]] QVariantList fromStored(const QJsonValue &stored);
 
-// Adds the record at the end of the stored list (creating the list when there is none). False when
-// the store could not be written.
-[[nodiscard]] bool append(const QVariantMap &record);
+// Adds the record at the end of the stored list (creating the list when there is none), its id
+// raised past every stored one where needed (ReceiptRules::nextId). False when the store could not
+// be written.
+[[nodiscard]] bool append(QVariantMap record);
+
+// The saved receipts, or nothing when the store cannot be trusted to hold every receipt ever saved
+// (its file could not be read): then no photograph may be taken for one that no receipt names.
+[[nodiscard]] std::optional<QVariantList> readWhole();
 
 // Removes every record whose id is the given one. False when the store could not be written.
 [[nodiscard]] bool removeId(qint64 id);

@@ -8,13 +8,16 @@
 class QNetworkReply;
 
 // Polls one request (a HEAD to the content server's root) and reports a status code after each
-// answer: AVAILABLE on a successful answer, UNAVAILABLE on any failure.
+// answer: AVAILABLE on any HTTP answer (any status), UNAVAILABLE when none came.
 class ConnectivityMonitor : public QObject
 {
     Q_OBJECT
 public:
     static inline const QString AVAILABLE = QStringLiteral("Service.available");
     static inline const QString UNAVAILABLE = QStringLiteral("Service.unavailable");
+
+    // A check without its answer this long after it was sent has failed.
+    static constexpr int CHECK_DEADLINE_MS = 4000;
 
     explicit ConnectivityMonitor(const QNetworkRequest &request, QObject *parent = nullptr);
 

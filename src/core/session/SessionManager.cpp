@@ -29,15 +29,23 @@ void SessionManager::setSessionLanguage(const QString &language)
     emit languageChanged();
 }
 
-void SessionManager::setLanguage(const QString &language)
+bool SessionManager::setLanguage(const QString &language)
 {
     setSessionLanguage(language);
-    KeyValueStore(storeFolder(), STORE).setValue(KEY_LANGUAGE, language);
+    if (KeyValueStore(storeFolder(), STORE).setValue(KEY_LANGUAGE, language)) {
+        m_unstoredLanguage.clear();
+        return true;
+    }
+    // Kept for this run: the app goes on in it and does not ask again.
+    m_unstoredLanguage = language;
+    return false;
 }
 
 QString SessionManager::getLanguage()
 {
-    const QString stored = KeyValueStore(storeFolder(), STORE).value(KEY_LANGUAGE).toString();
+    QString stored = KeyValueStore(storeFolder(), STORE).value(KEY_LANGUAGE).toString();
+    if (stored.isEmpty())
+        stored = m_unstoredLanguage;
     if (stored.isEmpty())
         return QString();
     setSessionLanguage(stored);

@@ -35,9 +35,11 @@ public:
     void setStoreFolder(const QString &folder) { m_storeFolder = folder; }
     [[nodiscard]] QString storeFolder() const;
 
-    // Sets the language and stores it for the next start.
-    Q_INVOKABLE void setLanguage(const QString &language);
-    // The stored language, which also becomes the session language; a null string when none.
+    // Sets the language and stores it for the next start; false when it could not be stored, and it
+    // is then kept for this run (getLanguage() gives it until the app ends).
+    Q_INVOKABLE bool setLanguage(const QString &language);
+    // The stored language (or the one kept for this run when it could not be stored), which also
+    // becomes the session language; a null string when none.
     Q_INVOKABLE QString getLanguage();
     Q_INVOKABLE void checkInternetConnection();
 
@@ -55,6 +57,7 @@ private:
 
     QString m_storeFolder;
     QString m_language = QStringLiteral("ita");
+    QString m_unstoredLanguage;
     Translations *m_translations = nullptr;
     bool m_hasConnection = false;
     ConnectivityMonitor *m_monitor = nullptr;

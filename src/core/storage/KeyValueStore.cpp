@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLockFile>
 
 Q_LOGGING_CATEGORY(lcStore, "vendolo.store", QtInfoMsg)
 
@@ -25,11 +26,17 @@ QString KeyValueStore::filePath() const
 bool KeyValueStore::load()
 {
     const QString path = filePath();
-    if (AtomicFile::removeStaleTemporaries(path) > 0)
-        qCInfo(lcStore) << "store" << m_name << "removed temporary files of an unfinished write";
+    // Only under the lock: the temporary file of a writer at work is not a stale one.
+    if (QLockFile lock(lockPath()); m_writing || lock.tryLock(0)) {
+        if (AtomicFile::removeStaleTemporaries(path) > 0)
+            qCInfo(lcStore) << "store" << m_name << "removed temporary files of an unfinished write";
+    }
     QFile file(path);
+    m_read = false;
     if (!file.exists()) {
+        m_data = QJsonObject();
         m_loaded = true;
+        m_read = true;
         return true;
     }
     // A file that cannot be opened (permissions, a passing I/O error, a folder in its place) is not
@@ -49,18 +56,31 @@ bool KeyValueStore::load()
     m_loaded = true;
     if (stored) {
         m_data = *stored;
+        m_read = true;
         return true;
     }
     // Read but not understood: keep the bytes for a person to look at and start empty.
     const QString aside = path + QStringLiteral(".unreadable-")
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
     if (QFile::rename(path, aside)) {
+        m_data = QJsonObject();
         qCWarning(lcStore) << "store" << m_name << "could not be read; moved to" << aside;
     } else {
         qCWarning(lcStore) << "store" << m_name << "could not be read nor moved aside";
         m_loaded = false;
     }
     return m_loaded;
+}
+
+bool KeyValueStore::isIntact() const
+{
+    if (!m_read)
+        return false;
+    const QFileInfo file(filePath());
+    const QStringList aside = QDir(file.absolutePath())
+                                  .entryList({file.fileName() + QStringLiteral(".unreadable-*")},
+                                             QDir::Files | QDir::Hidden | QDir::System);
+    return aside.isEmpty();
 }
 
 std::optional<QJsonObject> KeyValueStore::decode(const QByteArray &bytes)
@@ -84,25 +104,34 @@ bool KeyValueStore::contains(const QString &key) const
 
 bool KeyValueStore::setValue(const QString &key, const QJsonValue &value)
 {
-    QJsonObject next = m_data;
-    next.insert(key, value);
-    return save(next);
+    return save([&](QJsonObject &data) { data.insert(key, value); });
 }
 
 bool KeyValueStore::remove(const QString &key)
 {
-    QJsonObject next = m_data;
-    next.remove(key);
-    return save(next);
+    return save([&](QJsonObject &data) { data.remove(key); });
 }
 
-bool KeyValueStore::save(const QJsonObject &next)
+bool KeyValueStore::save(const std::function<void(QJsonObject &)> &change)
 {
-    // Never replace a file whose content we have not read: try it once more first.
-    if (!m_loaded && !load()) {
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    QLockFile lock(lockPath());
+    if (!lock.tryLock(LOCK_TIMEOUT_MS)) {
+        qCWarning(lcStore) << "cannot write store" << m_name << "while its lock cannot be taken:"
+                           << lock.error();
+        return false;
+    }
+    // The change is made to the file as it is now, with what another writer may have put there since
+    // this store read it; a file that cannot be read is never replaced.
+    m_writing = true;
+    const bool loaded = load();
+    m_writing = false;
+    if (!loaded) {
         qCWarning(lcStore) << "cannot write store" << m_name << "over a file that cannot be read";
         return false;
     }
+    QJsonObject next = m_data;
+    change(next);
     QString error;
     if (!AtomicFile::write(filePath(), QJsonDocument(next).toJson(QJsonDocument::Indented), &error)) {
         qCWarning(lcStore) << "cannot write store" << m_name << error;

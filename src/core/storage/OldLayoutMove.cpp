@@ -90,10 +90,15 @@ Result run(const QString &oldFolder, const StorageFolders &to)
         return result;
 
     std::vector<Step> steps;
+    QStringList locks; // the old stores' lock files: no data, they go with the old folder
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
         const QString relative = QDir(root).relativeFilePath(from);
+        if (relative.startsWith(STORES) && relative.endsWith(QLatin1String(".lock"))) {
+            locks << from;
+            continue;
+        }
         const QString place = placeOf(relative, to);
         if (QDir::cleanPath(place) == from)
             continue; // already in its place (a storage directory of an earlier version)
@@ -137,6 +142,8 @@ Result run(const QString &oldFolder, const StorageFolders &to)
         else
             ++result.kept; // copied, but the original stays too
     }
+    for (const QString &lock : std::as_const(locks))
+        QFile::remove(lock);
     removeEmptyFolders(root);
     if (!QFileInfo::exists(root))
         QDir().rmdir(QFileInfo(root).path()); // the "Vendolo" folder above it, when empty

@@ -17,6 +17,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcMove)
 //   folder), and the file in its place is kept;
 // - the receipts name their photographs by full path: those in the old photographs' folder are
 //   made to name the moved copies;
+// - the stores' lock files are not data: they go with the old folder;
 // - anything else in the old folder goes to the data folder under the same relative path;
 // - a file already in its place stays (a storage directory of an earlier version, moved into
 //   itself, only has its stores come up out of "stores/").

@@ -1,5 +1,7 @@
 #include "theme/ComponentGeometry.h"
 
+#include <algorithm>
+
 namespace {
 SizeClass::Class toClass(int sizeClass)
 {
@@ -28,6 +30,16 @@ SubHeaderGeometry ComponentGeometry::subHeader(int sizeClass, const QSizeF &head
 AlertGeometry ComponentGeometry::alert(qreal okButtonHeight)
 {
     return AlertGeometry::compute(okButtonHeight);
+}
+
+qreal ComponentGeometry::feedSpinnerY(qreal stageHeight, qreal headerHeight, qreal contentTop, qreal raise)
+{
+    const qreal onStage = spinnerY(stageHeight, raise) - headerHeight;
+    const qreal inArea = contentTop + SPINNER_GAP;
+    if (onStage >= inArea)
+        return onStage;
+    const qreal lowest = stageHeight - headerHeight - SPINNER_SIDE;
+    return std::max(contentTop, std::min(inArea, lowest));
 }
 
 QRectF ComponentGeometry::spinner(const QSizeF &stage, qreal raise)

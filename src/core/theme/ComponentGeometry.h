@@ -17,6 +17,8 @@ public:
     // The loading spinner is shown at this size, this far above the stage's centre.
     static constexpr qreal SPINNER_SIDE = 100;
     static constexpr qreal SPINNER_RAISE = 50;
+    // The least room between a feed spinner and the controls above the screen's free area.
+    static constexpr qreal SPINNER_GAP = 10;
 
     using QObject::QObject;
 
@@ -35,4 +37,10 @@ public:
     {
         return spinner({0, stageHeight}, raise).y();
     }
+    // The spinner of a screen that waits for a feed, in the screen's coordinates (the screen starts
+    // headerHeight down the stage): at its place on the stage, but never above the screen's free
+    // area (contentTop, below its sub-header, search field or button), whose controls it would
+    // cover on a short stage; then as high in that area as the screen lets it.
+    Q_INVOKABLE [[nodiscard]] static qreal feedSpinnerY(qreal stageHeight, qreal headerHeight,
+                                                        qreal contentTop, qreal raise = SPINNER_RAISE);
 };

@@ -7,7 +7,8 @@ import Vendolo
 // handles retryRequested by calling the feed's get operation again and setting busy).
 //
 // Lay it over the whole screen (the area below the header). The spinner keeps its place on the
-// stage; the message stands in the middle of the part below contentTop, where the list would be.
+// stage unless that is above contentTop (a short stage), and then stands just below it; the
+// message stands in the middle of the part below contentTop, where the list would be.
 Item {
     id: status
 
@@ -29,8 +30,8 @@ Item {
         id: spinner
         objectName: "spinner"
         look: status.spinnerLook
-        // Placed on the stage, which begins above the screen.
-        y: ComponentGeometry.spinnerY(Stage.height, raise) - Stage.headerHeight
+        // Placed on the stage, which begins above the screen, and kept in the free area.
+        y: ComponentGeometry.feedSpinnerY(Stage.height, Stage.headerHeight, status.contentTop, raise)
         visible: status.busy && !status.unavailable
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Network.h"
+#include "content/PictureAccess.h"
 
 #include <QQmlNetworkAccessManagerFactory>
 
@@ -8,19 +8,18 @@
 
 class QQmlEngine;
 
-// The network behind the pictures that QML loads from the content server. As with the app's own
-// requests, a transfer that has not finished in time fails: a picture from a server that stops
-// answering ends as missing instead of loading (and spinning) for ever.
+// The network behind the pictures that QML loads from the content server: a PictureAccess for each
+// of the engine's loading threads (its deadline, size caps, allowed hosts and disk cache).
 class PictureNetwork : public QQmlNetworkAccessManagerFactory
 {
 public:
-    static constexpr int TRANSFER_TIMEOUT_MS = Network::TRANSFER_TIMEOUT_MS;
-
-    // Gives the engine's picture loads this time-out; call before the engine loads anything.
-    static void install(QQmlEngine *engine, int timeoutMs = TRANSFER_TIMEOUT_MS);
+    // Gives the engine's picture loads their rules and the disk cache in cacheFolder (none when
+    // empty); caps every picture's decoded size. Call before the engine loads anything.
+    static void install(QQmlEngine *engine, const QString &cacheFolder = QString(),
+                        int timeoutMs = PictureAccess::DEADLINE_MS);
 
     QNetworkAccessManager *create(QObject *parent) override;
 
 private:
-    std::atomic<int> m_timeoutMs{TRANSFER_TIMEOUT_MS};
+    std::atomic<int> m_timeoutMs{PictureAccess::DEADLINE_MS};
 };

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vendolo
 
-// The saved bay: its code (letter upper-cased, then number) in white on the zone's colour, the block
+// The saved bay: its code (letter upper-cased, then number) on the zone's colour, the block
 // and level lines inside a ring, and the button that starts a new choice. Main hands it the record
 // (and keeps it in the store) each time it is shown.
 ParkingScreen {
@@ -62,7 +62,9 @@ ParkingScreen {
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
-            color: "#ffffff"
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            color: ParkingLayout.codeColor(screen.record.color)
         }
     }
 
@@ -101,6 +103,7 @@ ParkingScreen {
         width: screen.panel.textWidth
         text: qsTr("Park: ") + (screen.record.park || "")
         textStyle: screen.themeStyle.text("blockTxt")
+        elide: Text.ElideRight
         font.pixelSize: screen.linesPixelSize
         color: "#2b2b2b"
     }
@@ -113,6 +116,7 @@ ParkingScreen {
         width: block.width
         text: qsTr("Level: ") + (screen.record.level || "")
         textStyle: screen.themeStyle.text("levelTxt")
+        elide: Text.ElideRight
         font.pixelSize: screen.linesPixelSize
         color: "#2b2b2b"
     }

@@ -30,6 +30,11 @@ ReceiptScreen {
         photoPath = "";
         photo.clear();
     }
+    // A photograph kept for a receipt that was not saved goes with the screen.
+    onLeaving: {
+        Receipts.discardPhoto(photoPath);
+        photoPath = "";
+    }
 
     // Opens the camera for a still photograph; the save button is hidden until it answers.
     function takePhoto() {
@@ -44,6 +49,8 @@ ReceiptScreen {
     onWidePressed: {
         switch (Receipts.save(field.text, defaultText, photographed, photoPath)) {
         case Receipts.Saved:
+            // The photograph is the receipt's now.
+            photoPath = "";
             screen.raise("save", null);
             break;
         case Receipts.Refused:
@@ -66,7 +73,10 @@ ReceiptScreen {
         function onDelivered(file: string) {
             screen.capturing = false;
             taker.close();
+            // A retake replaces the photograph of this showing, which no receipt has yet.
+            const replaced = screen.photoPath;
             screen.photoPath = Receipts.keepPhoto(file);
+            Receipts.discardPhoto(replaced);
             screen.photographed = true;
             screen.photo.show(Receipts.photoUrl(screen.photoPath));
         }
