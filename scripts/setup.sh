@@ -17,6 +17,7 @@ PACKAGES=(
   fonts-roboto-unhinted fonts-open-sans
   xvfb xauth libgtest-dev libbenchmark-dev
   libqrencode-dev
+  nginx-light
   clang libclang-rt-14-dev
   lintian devscripts appstream desktop-file-utils
 )

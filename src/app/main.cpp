@@ -64,6 +64,8 @@ int main(int argc, char *argv[])
          QStringLiteral("One folder for the settings, the kept data and the content copies, in place of the XDG folders."),
          QStringLiteral("dir")},
         {QStringLiteral("packaged-dir"), QStringLiteral("Packaged content directory."), QStringLiteral("dir")},
+        {QStringLiteral("picture-hosts"), QStringLiteral("Hosts besides the origin's that pictures may come from (a CDN), comma-separated."),
+         QStringLiteral("hosts")},
     };
     parser.addOptions(settingOptions);
     const QCommandLineOption kioskOption(QStringLiteral("kiosk"),

@@ -14,6 +14,7 @@
 #include "session/SessionManager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -155,6 +156,18 @@ private slots:
         QCOMPARE(m_other->requestCount(STORES), 0);
     }
 
+    // A redirect within the origin is followed, and its document is the server's.
+    void aRedirectWithinTheOriginIsFollowed()
+    {
+        goOnline();
+        QVERIFY(m_server->setFault(STORES, QStringLiteral("redirect:/app_mobile/xml/eng/stores.xml")));
+        QSignalSpy shops(data(), &DataManager::shopsLoaded);
+        data()->getShops();
+        QTRY_VERIFY_WITH_TIMEOUT(data()->fromServer(QStringLiteral("shops")), 10000);
+        QCOMPARE(m_server->requestCount(QStringLiteral("/app_mobile/xml/eng/stores.xml")), 1);
+        QVERIFY(readFile(copyPath(QStringLiteral("stores.xml"))).contains("server eng"));
+    }
+
     // An announced length over the cap ends the request when the headers arrive, not at the
     // deadline: with a 60 s deadline the load is over within seconds.
     void anAnnouncedLengthOverTheCapEndsAtTheHeaders()
@@ -216,6 +229,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(data()->fromServer(QStringLiteral("news")), 10000);
         QCOMPARE(m_server->notModifiedCount(), 1);
         QCOMPARE(again.count(), 1);
+        QCOMPARE(readFile(copyPath(QStringLiteral("news.xml"))), copy);
+
+        // A copy that differs from the server's document only between its rows: the server's is
+        // stored, and the rows on screen are not replaced.
+        QByteArray spaced = copy;
+        spaced.replace("<data>", "<data>\n  <!-- an older copy -->\n");
+        QVERIFY(spaced != copy);
+        writeFile(copyPath(QStringLiteral("news.xml")), spaced);
+        QVERIFY(QFile::remove(QDir(Settings::storageDir()).filePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml")))));
+        DataManager::resetInstance();
+        QSignalSpy same(data(), &DataManager::newsLoaded);
+        data()->getNews();
+        QTRY_VERIFY_WITH_TIMEOUT(data()->fromServer(QStringLiteral("news")), 10000);
+        QCOMPARE(same.count(), 1);
         QCOMPARE(readFile(copyPath(QStringLiteral("news.xml"))), copy);
 
         // A different stored copy: the server's document replaces it on screen and on disk.
@@ -323,6 +350,32 @@ private slots:
         pictures.reset();
         QVERIFY(!load(own).isEmpty());
         QCOMPARE(ImageRule::source(own.toString(), ImageRule::Kind::Gallery, false), own);
+
+        // A corrupt cache: every kept file overwritten with junk; the picture comes from the
+        // network again.
+        {
+            ContentServer fresh(tree.path());
+            QVERIFY(fresh.start() != 0);
+            m_sandbox->values.origin = fresh.origin();
+            Settings::set(m_sandbox->values);
+            PictureAccess::setOnline(true);
+            const QUrl url(fresh.origin() + QStringLiteral("/media/p.png"));
+            QVERIFY(!load(url).isEmpty());
+            QDirIterator kept(cache.filePath(QStringLiteral("pictures")), QDir::Files, QDirIterator::Subdirectories);
+            int corrupted = 0;
+            while (kept.hasNext()) {
+                writeFile(kept.next(), "junk");
+                ++corrupted;
+            }
+            QVERIFY(corrupted > 0);
+            PictureAccess afterwards;
+            QNetworkReply *reply = afterwards.get(QNetworkRequest(url));
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            QVERIFY(done.wait(10000));
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            QCOMPARE(reply->readAll(), readFile(tree.filePath(QStringLiteral("media/p.png"))));
+            delete reply;
+        }
 
         // A file where the cache folder should be: loads still succeed, uncached.
         PictureAccess::setOnline(true);

@@ -142,6 +142,9 @@ bool ContentServer::setFault(const QString &path, const QString &rule)
         f.kind = Fault::Empty;
     } else if (rule == QLatin1String("huge")) {
         f.kind = Fault::Huge;
+    } else if (rule.startsWith(QLatin1String("redirect:/"))) {
+        f.kind = Fault::Redirect;
+        f.target = rule.mid(9);
     } else if (rule.startsWith(QLatin1String("redirect:"))) {
         f.kind = Fault::Redirect;
         f.port = rule.mid(9).toUShort(&ok);
@@ -231,7 +234,9 @@ bool ContentServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         QUrl target = request.url();
         target.setScheme(QStringLiteral("http"));
         target.setHost(QStringLiteral("127.0.0.1"));
-        target.setPort(fault.port);
+        target.setPort(fault.port > 0 ? fault.port : m_port);
+        if (!fault.target.isEmpty())
+            target.setPath(fault.target);
         write(socket, 302, "text/plain", "Found", r.method == "HEAD", "Location: " + target.toEncoded() + "\r\n");
         break;
     }

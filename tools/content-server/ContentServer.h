@@ -20,11 +20,12 @@ public:
             Trickle,  // the true headers, then the body a byte at a time, one every delayMs
             Empty,    // a well-formed document with nothing in it: <data/>
             Huge,     // headers that announce 10^12 bytes, then nothing
-            Redirect, // a redirect to the same path on another port of this host
+            Redirect, // a redirect to the same path on another port of this host, or to another path here
         } kind = None;
         int status = 500;   // Status
         int delayMs = 0;    // Delay: the normal answer after this long; Trickle: between bytes
-        quint16 port = 0;   // Redirect
+        quint16 port = 0;   // Redirect: another port, else
+        QString target;     // Redirect: another path on this server
     };
 
     // Documents name their pictures under this origin; served documents name this server instead.
@@ -43,7 +44,7 @@ public:
     void setFault(const QString &path, const Fault &fault);
     void clearFaults();
     // "500", "delay:3000", "drop", "malformed", "refuse" (the newsletter answer "failed"),
-    // "trickle:5000", "empty", "huge", "redirect:PORT" for a path; false when the text is none of them.
+    // "trickle:5000", "empty", "huge", "redirect:PORT", "redirect:/PATH" for a path; false when the text is none of them.
     bool setFault(const QString &path, const QString &rule);
 
     [[nodiscard]] int requestCount(const QString &path) const { return m_counts.value(path); }

@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
                                   QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("PATH=RULE, RULE one of: a status code, delay:MS, drop, malformed, "
-                                                  "refuse, trickle:MS, empty, huge, redirect:PORT."),
+                                                  "refuse, trickle:MS, empty, huge, redirect:PORT, redirect:/PATH."),
                                    QStringLiteral("rule"));
     const QCommandLineOption canonical(QStringLiteral("canonical-origin"),
                                        QStringLiteral("Origin named in the documents, served as this server's own "

@@ -5,6 +5,8 @@
 #include "receipts/ReceiptStore.h"
 #include "session/SessionManager.h"
 
+#include <QTextStream>
+
 #include <memory>
 #include <utility>
 
@@ -187,32 +189,33 @@ void DataManager::request(Feed feed)
     // keeps its place when the same rows come back.
     struct Race
     {
-        bool shown = false;       // a completion has been announced
-        bool serverDone = false;  // the server's answer is in (or failed)
-        bool localFailed = false; // no local copy was usable
+        bool shown = false;          // a completion has been announced
+        bool serverAnswered = false; // the server's document is in: a local one is too late
+        bool serverFailed = false;
+        bool localFailed = false;    // no local copy was usable
     };
     const auto race = std::make_shared<Race>();
     m_documents.load(
         kind.documents,
         [complete, current, race](const QList<QDomElement> &selected, bool fromServer, bool) {
-            if (race->serverDone || !current())
+            if (race->serverAnswered || !current())
                 return;
             race->shown = true;
             complete(selected, fromServer);
         },
         [nothing, current, race] {
             race->localFailed = true;
-            if (race->serverDone && !race->shown && current())
+            if (race->serverFailed && !race->shown && current())
                 nothing();
         },
         DocumentFeed::Pass::Local, language);
     m_documents.load(
         kind.documents,
         [this, &kind, complete, current, race](const QList<QDomElement> &selected, bool fromServer, bool changed) {
-            race->serverDone = true;
+            race->serverAnswered = true;
             if (!current())
                 return;
-            if (race->shown && !changed) {
+            if (race->shown && (!changed || sameRows(kind, selected))) {
                 m_fromServer[at(kind.feed)] = fromServer;
                 return;
             }
@@ -220,11 +223,34 @@ void DataManager::request(Feed feed)
             complete(selected, fromServer);
         },
         [nothing, current, race] {
-            race->serverDone = true;
+            race->serverFailed = true;
             if (race->localFailed && !race->shown && current())
                 nothing();
         },
         DocumentFeed::Pass::Server, language);
+}
+
+bool DataManager::sameRows(const FeedKind &kind, const QList<QDomElement> &selected) const
+{
+    const std::size_t i = at(kind.feed);
+    if (kind.yield == Yield::SearchRecords)
+        return m_records[i] == DirectoryIndex::searchRecords(selected, kind.yieldName);
+    const QList<QDomElement> &shown = m_elements[i];
+    if (kind.yield != Yield::Elements || shown.size() != selected.size())
+        return false;
+    for (qsizetype n = 0; n < shown.size(); ++n) {
+        QString a;
+        QString b;
+        QTextStream sa(&a);
+        QTextStream sb(&b);
+        shown.at(n).save(sa, 0);
+        selected.at(n).save(sb, 0);
+        sa.flush();
+        sb.flush();
+        if (a != b)
+            return false;
+    }
+    return true;
 }
 
 bool DataManager::fromServer(const QString &feed) const

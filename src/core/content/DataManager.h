@@ -170,6 +170,8 @@ private:
     [[nodiscard]] static QVariantList elements(const QList<QDomElement> &list);
     // Keeps a completed load as the row says; false when it yields nothing to announce.
     bool keep(const FeedKind &kind, const QList<QDomElement> &selected);
+    // Whether the selection would show the rows the feed shows now.
+    [[nodiscard]] bool sameRows(const FeedKind &kind, const QList<QDomElement> &selected) const;
     void search(const QString &code);
     // Follows the current session's first report of a connection (once per run).
     void watchSession();

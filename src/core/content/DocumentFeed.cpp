@@ -83,8 +83,11 @@ QList<DocumentFeed::Source> DocumentFeed::sources(const DocumentKind &kind, cons
     case DocumentKind::Source::LanguagePackaged: {
         const bool hasCopy = hasStoredCopy(kind, language);
         if (server) {
+            // The copy the server's 304 refers to (one the gallery writes too, though only its
+            // packaged copy stands in for the server).
+            const bool copied = !kind.copyFile.isEmpty() && FileManager::instance()->exists(xmlPath(folder, kind.copyFile));
             out.append({Settings::serverUrl(Paths::SERVER_XML + folder + QLatin1Char('/') + kind.path), true,
-                        hasCopy ? xmlPath(folder, kind.copyFile) : QString()});
+                        copied ? xmlPath(folder, kind.copyFile) : QString()});
         }
         if (local && hasCopy)
             out.append({QUrl::fromLocalFile(FileManager::instance()->path(xmlPath(folder, kind.copyFile))), false, {}});

@@ -48,6 +48,9 @@ Item {
         text: row.richText ? ServerHtml.styled(row.label) : row.label
         textFormat: row.richText ? Text.StyledText : Text.PlainText
         wrapMode: Text.Wrap
+        // A name or title from the server is laid out in a few lines at most, whatever its length.
+        maximumLineCount: 3
+        elide: Text.ElideRight
         color: "#2b2b2b"
     }
     Text {

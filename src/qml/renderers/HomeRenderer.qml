@@ -58,6 +58,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.modelData.text("title")
+            // A name or title from the server is laid out in a few lines at most, whatever its length.
+            maximumLineCount: 3
+            elide: Text.ElideRight
             textFormat: Text.PlainText
             color: "#3b3431"
             font.family: MallTheme.fontFamily("FuturaCondensedBold")

@@ -68,6 +68,9 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         text: row.title
+        // A name or title from the server is laid out in a few lines at most, whatever its length.
+        maximumLineCount: 3
+        elide: Text.ElideRight
         color: "#2b2b2b"
     }
     FocusRing {
