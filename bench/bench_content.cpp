@@ -1,9 +1,10 @@
 // Reading the store directory: the app's reader (guarded parse into elements, then selecting
 // categories and stores by name and reading their texts) beside a bare QXmlStreamReader pass over
 // the same bytes, in one run. Uses the packaged Italian stores.xml when there is one, else a
-// generated directory of the same shape (15 categories, 150 stores). Beside them, hostile
-// documents against a plain one of the same size: one element with 200 000 attributes (2 MB), the
-// same with as many as fit under the reader's size cap, and a plain document just under the cap.
+// generated directory of the same shape (15 categories, 150 stores). Beside them, the reader's
+// refusals (one element with 200 000 attributes, 2 MB; the same cut to the size cap) and, all of
+// one size just under the size cap and parsed in full, a plain directory beside hostile documents
+// that pass every cap: the most attributes per element, the deepest nesting, the longest values.
 #include "content/ContentReader.h"
 
 #include <QFile>
@@ -86,7 +87,7 @@ void BM_BareStreamReader(benchmark::State &state)
 }
 
 // One element with that many attributes (or as many as fit in maxBytes), as the hostile document
-// holds them.
+// holds them: refused by the attribute pre-scan (or, over the cap, by the size check).
 QByteArray manyAttributes(int count, qsizetype maxBytes = -1)
 {
     QByteArray out = "<data><item";
@@ -99,40 +100,83 @@ QByteArray manyAttributes(int count, qsizetype maxBytes = -1)
     return out + "/></data>";
 }
 
-// A plain directory of about that many bytes: the packaged one repeated inside one root.
+// The size every document parsed in full is brought to: just under the size cap.
+constexpr qsizetype UNDER_THE_CAP = ContentReader::MAX_BYTES - 64;
+
+// A document of the root, then as many copies of the unit as fit, then padding to exactly size.
+QByteArray filled(const QByteArray &unit, qsizetype size)
+{
+    QByteArray out = "<data>";
+    while (out.size() + unit.size() + 7 <= size)
+        out += unit;
+    out += QByteArray(size - out.size() - 7, '\n');
+    return out + "</data>";
+}
+
+// A plain directory of that many bytes: the packaged one's stores repeated inside one root.
 QByteArray plainOfSize(qsizetype size)
 {
     const QByteArray &one = directory();
     const qsizetype bodyStart = one.indexOf("<data>") + 6;
-    const QByteArray body = one.mid(bodyStart, one.lastIndexOf("</data>") - bodyStart);
-    QByteArray out = "<data>";
-    while (out.size() + body.size() + 7 < size)
-        out += body;
-    return out + "</data>";
+    return filled(one.mid(bodyStart, one.lastIndexOf("</data>") - bodyStart), size);
 }
 
-void parseOnly(benchmark::State &state, const QByteArray &bytes)
+// Hostile documents that every cap lets through, each parsed in full: elements with the most
+// attributes allowed, element chains nested as deep as allowed, and values as long as allowed.
+QByteArray attributesAtTheCap()
 {
+    QByteArray unit = "<item";
+    for (int i = 0; i < ContentReader::MAX_ATTRIBUTES; ++i)
+        unit += " a" + QByteArray::number(i) + "=\"v\"";
+    return filled(unit + "/>", UNDER_THE_CAP);
+}
+
+QByteArray nestingAtTheCap()
+{
+    // The root is one level: the chain takes the rest.
+    const int depth = ContentReader::MAX_DEPTH - 1;
+    return filled(QByteArray("<e>").repeated(depth) + "x" + QByteArray("</e>").repeated(depth), UNDER_THE_CAP);
+}
+
+QByteArray valuesAtTheCap()
+{
+    const QByteArray value(ContentReader::MAX_VALUE_LENGTH, 'v');
+    return filled("<item a=\"" + value + "\">" + value + "</item>", UNDER_THE_CAP);
+}
+
+void parseOnly(benchmark::State &state, const QByteArray &bytes, bool accepted)
+{
+    if (ContentReader::parse(bytes).has_value() != accepted) {
+        state.SkipWithError(accepted ? "refused a document it should read" : "read a document it should refuse");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(ContentReader::parse(bytes).has_value());
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     state.counters["bytes"] = double(bytes.size());
 }
 
-void BM_Refused200000Attributes(benchmark::State &state) { parseOnly(state, manyAttributes(200000)); }
+// Refusals: over the size cap, and the pre-scan's refusal under it.
+void BM_Refused200000Attributes(benchmark::State &state) { parseOnly(state, manyAttributes(200000), false); }
 void BM_RefusedAttributesUnderTheCap(benchmark::State &state)
 {
-    parseOnly(state, manyAttributes(200000, ContentReader::MAX_BYTES));
+    parseOnly(state, manyAttributes(200000, ContentReader::MAX_BYTES), false);
 }
-void BM_PlainDocument2MB(benchmark::State &state) { parseOnly(state, plainOfSize(manyAttributes(200000).size())); }
-void BM_PlainDocumentUnderTheCap(benchmark::State &state) { parseOnly(state, plainOfSize(ContentReader::MAX_BYTES)); }
+// Documents parsed in full, all of one size just under the cap: the plain directory beside the
+// hostile shapes that pass every cap.
+void BM_PlainDocumentUnderTheCap(benchmark::State &state) { parseOnly(state, plainOfSize(UNDER_THE_CAP), true); }
+void BM_HostileAttributesUnderTheCap(benchmark::State &state) { parseOnly(state, attributesAtTheCap(), true); }
+void BM_HostileNestingUnderTheCap(benchmark::State &state) { parseOnly(state, nestingAtTheCap(), true); }
+void BM_HostileValuesUnderTheCap(benchmark::State &state) { parseOnly(state, valuesAtTheCap(), true); }
 
 } // namespace
 
-BENCHMARK(BM_Refused200000Attributes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RefusedAttributesUnderTheCap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainDocument2MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Refused200000Attributes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefusedAttributesUnderTheCap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainDocumentUnderTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostileAttributesUnderTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostileNestingUnderTheCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostileValuesUnderTheCap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareStreamReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReaderParseAndSelect)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

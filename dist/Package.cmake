@@ -65,10 +65,11 @@ another, across floors through the nearest escalator.
 It also keeps the parking bay noted on arrival and photographed receipts, and
 shows the mall's news, photo gallery, opening hours, parking prices, directions
 and contacts, in Italian or English, online or from the copies it keeps.")
-# The shared libraries come from dpkg-shlibdeps; the QML modules the views import are named here.
+# The shared libraries come from dpkg-shlibdeps; the QML modules the views import, and libqrencode
+# (loaded when a kiosk first draws a code, so not seen by dpkg-shlibdeps), are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, libqt6svg6, qt6-qpa-plugins")
+    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtmultimedia, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, libqrencode4, libqt6svg6, qt6-qpa-plugins")
 # The receipts' camera page captures through Qt Multimedia's GStreamer back end, which needs the
 # base (conversion, app sink) and good (Video4Linux source, JPEG encoder) plugins.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")

@@ -962,4 +962,15 @@
         <translation>Impossibile salvare la lingua: resta in uso fino alla chiusura dell’app.</translation>
     </message>
 </context>
+<context>
+    <name>FeedMessage</name>
+    <message>
+        <source>Content not available</source>
+        <translation>Contenuto non disponibile</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
 </TS>

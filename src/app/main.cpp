@@ -3,6 +3,7 @@
 #include "PictureNetwork.h"
 #include "QmlTypes.h"
 #include "ScreenTour.h"
+#include "Stage.h"
 #include "app/Vendolo.h"
 #include "content/DataManager.h"
 #include "parking/ParkingRecord.h"
@@ -30,6 +31,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <memory>
 
@@ -38,6 +42,13 @@ Q_IMPORT_QML_PLUGIN(Vendolo_DevToolsPlugin)
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // Pictures are decoded into buffers of megabytes and released when their screen is not shown:
+    // such buffers get pages of their own, which go back to the system when released, instead of
+    // growing the heap for good (glibc raises its threshold after the first large release).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     // --help and --version answer in a terminal without a display too.
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 || qstrcmp(argv[i], "--help-all") == 0
@@ -209,6 +220,10 @@ int main(int argc, char *argv[])
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
     view.resize(sizeMatch.captured(1).toInt(), sizeMatch.captured(2).toInt());
+    // The stage and the root have their final size before the first item is made, so that every
+    // skin and layout is computed once, at that size.
+    Stage::instance()->resize(view.width(), view.height());
+    view.setInitialProperties({{QStringLiteral("width"), view.width()}, {QStringLiteral("height"), view.height()}});
     QObject::connect(&view, &QQuickWindow::sceneGraphInitialized, &vendolo, &Vendolo::contextCreated);
     QObject::connect(&view, &QQuickWindow::sceneGraphError, &vendolo, [&vendolo] { vendolo.contextLost(); });
     QObject::connect(&view, &QQuickWindow::widthChanged, &vendolo, [&] { vendolo.resize(view.size()); });

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import Vendolo
 
 // The drawn root: header with the back and menu buttons, and the navigator directly below it.
@@ -101,9 +100,11 @@ Item {
         onScreenEvent: (screenId, name, payload) => Router.raise(screenId, name, payload)
     }
 
-    LinkCodeView {
+    // The kiosk's code view and the link notice are made the first time they are needed.
+    LazyView {
         id: linkCode
-        objectName: "linkCodeView"
+        viewName: "linkCodeView"
+        source: "LinkCodeView.qml"
         z: 4
     }
 
@@ -114,9 +115,10 @@ Item {
         }
     }
 
-    Notice {
+    LazyView {
         id: linkNotice
-        objectName: "linkNotice"
+        viewName: "linkNotice"
+        source: "Notice.qml"
         z: 3
     }
 

@@ -50,9 +50,11 @@ TestCase {
         settle();
         const detail = screen("shopDetail");
         detail.update({ name: "Shop", phone: "02 555", website: "www.shop.example", placeholder: "T1" });
-        const view = findChild(root, "linkCodeView");
+        // The code view is made the first time a link is shown.
+        verify(!findChild(root, "linkCodeView"));
         for (const c of [{ part: "urlTxt", link: "http://www.shop.example" }, { part: "phoneTxt", link: "tel:02555" }]) {
             mouseClick(findChild(detail, c.part + "Tap"));
+            const view = findChild(root, "linkCodeView");
             verify(view.visible, c.part);
             compare(view.link, c.link);
             verify(findChild(view, "linkCode").valid);

@@ -184,6 +184,51 @@ private slots:
         QCOMPARE(model.labelAt(0), QStringLiteral("COIN"));
     }
 
+    void keystrokeMovesOnlyTheRowsThatChange_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("removals");
+        QTest::addColumn<int>("insertions");
+        // Names: Zara, Benetton, Zuiki, Bershka, Calzedonia.
+        QTest::newRow("narrowed from all") << "" << "z" << QStringList{"ZARA", "ZUIKI", "CALZEDONIA"} << 2 << 0;
+        QTest::newRow("narrowed by a letter") << "z" << "za" << QStringList{"ZARA"} << 1 << 0;
+        QTest::newRow("widened") << "za" << "z" << QStringList{"ZARA", "ZUIKI", "CALZEDONIA"} << 0 << 1;
+        QTest::newRow("other rows") << "b" << "Z" << QStringList{"ZARA", "ZUIKI", "CALZEDONIA"} << 1 << 1;
+        QTest::newRow("nothing left") << "er" << "erq" << QStringList{} << 1 << 0;
+        QTest::newRow("cleared") << "zu" << "" << QStringList{"ZARA", "BENETTON", "ZUIKI", "BERSHKA", "CALZEDONIA"} << 0 << 2;
+    }
+    void keystrokeMovesOnlyTheRowsThatChange()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, shown);
+        QFETCH(int, removals);
+        QFETCH(int, insertions);
+        DirectoryListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVariantList records;
+        for (const char *name : {"Zara", "Benetton", "Zuiki", "Bershka", "Calzedonia"})
+            records.append(searchRecord(QString::fromLatin1(name)));
+        model.setRecords(records);
+        model.filter(from);
+
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.filter(to);
+        QStringList labels;
+        for (int row = 0; row < model.count(); ++row)
+            labels.append(model.labelAt(row));
+        QCOMPARE(labels, shown);
+        // Each run of rows that leave (or join) the match goes (or comes) at once; a row that
+        // stays is never removed.
+        QCOMPARE(removed.count(), removals);
+        QCOMPARE(inserted.count(), insertions);
+        QCOMPARE(reset.count(), 0);
+    }
+
     void detailFromElementAndSearchRecord()
     {
         TestSupport::Sandbox sandbox(QStringLiteral("http://content.test"));

@@ -104,6 +104,35 @@ private slots:
         QVERIFY(!v.placed());
     }
 
+    void pinchingFromBeginningToEnd_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("route") << int(PlanViewport::Route);
+        QTest::newRow("floor") << int(PlanViewport::Floor);
+    }
+    void pinchingFromBeginningToEnd()
+    {
+        QFETCH(int, kind);
+        PlanViewport v;
+        place(v, PlanViewport::Kind(kind));
+        QSignalSpy changes(&v, &PlanViewport::pinchingChanged);
+        // The wheel zooms without a pinch.
+        v.wheelZoom(1.25, QPointF(100, 200));
+        QVERIFY(!v.pinching());
+        v.zoom(PlanViewport::Begin, 1.1, 1.1, QPointF(100, 200));
+        QVERIFY(v.pinching());
+        v.zoom(PlanViewport::Update, 1.1, 1.1, QPointF(100, 200));
+        v.zoom(PlanViewport::Update, 0, 0, QPointF(100, 200)); // an unusable event keeps the pinch
+        QVERIFY(v.pinching());
+        v.zoom(PlanViewport::End, 1, 1, QPointF(100, 200));
+        QVERIFY(!v.pinching());
+        QCOMPARE(changes.count(), 2);
+        // A reset in the middle of a pinch (the back button under the fingers) ends it too.
+        v.zoom(PlanViewport::Begin, 2, 2, QPointF(100, 200));
+        v.reset();
+        QVERIFY(!v.pinching());
+    }
+
     void zoomKeepsTheCentreFixed()
     {
         PlanViewport v;

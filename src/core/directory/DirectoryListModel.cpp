@@ -3,7 +3,9 @@
 #include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"
 
+#include <algorithm>
 #include <numeric>
+#include <vector>
 
 void DirectoryListModel::setRecords(const QVariantList &records)
 {
@@ -12,6 +14,7 @@ void DirectoryListModel::setRecords(const QVariantList &records)
     const int before = count();
     removeShown();
     m_records = records;
+    foldNames();
     QList<int> all(m_records.size());
     std::iota(all.begin(), all.end(), 0);
     insertShown(std::move(all));
@@ -25,6 +28,7 @@ void DirectoryListModel::setNameField(const QString &field)
     if (m_nameField == field)
         return;
     m_nameField = field;
+    foldNames();
     emit labelRuleChanged();
     if (!m_shown.isEmpty())
         emit dataChanged(index(0), index(int(m_shown.size()) - 1), {LabelRole, NameRole});
@@ -42,20 +46,61 @@ void DirectoryListModel::setReplaceReference(bool replace)
 
 void DirectoryListModel::filter(const QString &text)
 {
+    const QString wanted = DirectoryRules::folded(text);
     QList<int> rows;
-    for (int i = 0; i < m_records.size(); ++i)
-        if (DirectoryRules::nameMatches(nameOf(m_records.at(i)), text))
+    rows.reserve(m_folded.size());
+    for (int i = 0; i < m_folded.size(); ++i)
+        if (m_folded.at(i).contains(wanted))
             rows.append(i);
-    showRows(std::move(rows));
+    showRows(rows);
 }
 
-void DirectoryListModel::showRows(QList<int> rows)
+void DirectoryListModel::foldNames()
 {
-    // Removal then insertion rather than a reset: a view that is still building rows of the old
-    // set in the background learns exactly which of them are gone.
+    m_folded.clear();
+    m_folded.reserve(m_records.size());
+    for (const QVariant &record : std::as_const(m_records))
+        m_folded.append(DirectoryRules::folded(nameOf(record)));
+}
+
+void DirectoryListModel::showRows(const QList<int> &rows)
+{
+    // Both lists ascend: the rows that leave the match go in runs from the last (so that the row
+    // numbers of the runs still to go stay true), then the rows that join it come in runs from the
+    // first. A view keeps every row that stays, with its delegate.
     const int before = count();
-    removeShown();
-    insertShown(std::move(rows));
+    std::vector<bool> wanted(m_records.size(), false);
+    for (int r : rows)
+        wanted[r] = true;
+    for (int end = int(m_shown.size()) - 1; end >= 0;) {
+        if (wanted[m_shown.at(end)]) {
+            --end;
+            continue;
+        }
+        int first = end;
+        while (first > 0 && !wanted[m_shown.at(first - 1)])
+            --first;
+        beginRemoveRows({}, first, end);
+        m_shown.remove(first, end - first + 1);
+        endRemoveRows();
+        end = first - 1;
+    }
+    // What is left is a part of rows, in its order.
+    for (int at = 0; at < rows.size();) {
+        if (at < m_shown.size() && m_shown.at(at) == rows.at(at)) {
+            ++at;
+            continue;
+        }
+        int last = at;
+        const int next = at < m_shown.size() ? m_shown.at(at) : -1;
+        while (last + 1 < rows.size() && rows.at(last + 1) != next)
+            ++last;
+        beginInsertRows({}, at, last);
+        m_shown.insert(at, last - at + 1, 0);
+        std::copy(rows.begin() + at, rows.begin() + last + 1, m_shown.begin() + at);
+        endInsertRows();
+        at = last + 1;
+    }
     if (count() != before)
         emit countChanged();
 }

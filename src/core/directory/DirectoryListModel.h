@@ -4,7 +4,8 @@
 #include <QVariantList>
 
 // The rows of a directory list: categories, stores or restaurants, labelled by the directory's row
-// rules. The search lists also filter it by name; a new set of records always shows them all.
+// rules. The search lists also filter it by name; a new set of records always shows them all. A
+// change of filter removes and inserts only the rows that leave or join the match.
 class DirectoryListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -44,12 +45,14 @@ signals:
 
 private:
     [[nodiscard]] QString nameOf(const QVariant &record) const;
-    void showRows(QList<int> rows);
+    void foldNames();
+    void showRows(const QList<int> &rows);
     void removeShown();
     void insertShown(QList<int> rows);
 
     QVariantList m_records;
-    QList<int> m_shown; // indexes into m_records
+    QStringList m_folded; // the records' names as the filter compares them, folded once per list
+    QList<int> m_shown; // indexes into m_records, ascending
     QString m_nameField = QStringLiteral("name");
     bool m_replaceReference = true;
 };

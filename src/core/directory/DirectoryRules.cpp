@@ -17,7 +17,12 @@ QString rowLabel(const QString &name, bool replaceReference)
 
 bool nameMatches(const QString &storedName, const QString &searchText)
 {
-    return storedName.toLower().contains(searchText.toLower());
+    return folded(storedName).contains(folded(searchText));
+}
+
+QString folded(const QString &text)
+{
+    return text.toLower();
 }
 
 QString floorLabel(const QString &placeholder)

@@ -21,6 +21,9 @@ inline const QString UNKNOWN = QStringLiteral("UNKNOWN");
 // Whether a stored name passes the search text: case-insensitive substring, the empty text
 // matching everything (an empty name included).
 [[nodiscard]] bool nameMatches(const QString &storedName, const QString &searchText);
+// A name or a search text as the filter compares it (lower-cased): a list folds its names once,
+// and a folded name passes a folded text when it contains it.
+[[nodiscard]] QString folded(const QString &text);
 
 // The floor label of a detail screen: the floor name of the code's first letter once its blanks
 // are removed, in the session language; empty for a code that names no floor.

@@ -19,7 +19,14 @@
 #include <QFontMetricsF>
 #include <QHash>
 
+#include <cstdlib>
+
 Q_LOGGING_CATEGORY(lcFloorPlan, "vendolo.floorplan", QtWarningMsg)
+
+namespace {
+// The floors whose plans are loaded or decoded, the one shown last first.
+QList<FloorPlanController *> s_decoded;
+} // namespace
 
 FloorPlanController::FloorPlanController(QObject *parent)
     : QObject(parent)
@@ -29,6 +36,12 @@ FloorPlanController::FloorPlanController(QObject *parent)
     connect(m_plan, &PlanLoader::settled, this, &FloorPlanController::adjust);
     connect(m_plan, &PlanLoader::imageRead, this, &FloorPlanController::planChanged);
     connect(DataManager::instance(), &DataManager::allLoaded, this, &FloorPlanController::readNames);
+}
+
+FloorPlanController::~FloorPlanController()
+{
+    s_decoded.removeOne(this);
+    m_plan->release();
 }
 
 void FloorPlanController::setStageWidth(qreal width)
@@ -166,6 +179,31 @@ void FloorPlanController::showing()
         m_started = true;
         m_plan->load(m_floor, QStringLiteral("floor%1-plan").arg(m_floor));
     }
+    keepDecoded();
+}
+
+void FloorPlanController::keepDecoded()
+{
+    s_decoded.removeOne(this);
+    s_decoded.prepend(this);
+    bool neighbourKept = false;
+    for (qsizetype i = 1; i < s_decoded.size();) {
+        FloorPlanController *other = s_decoded.at(i);
+        if (!neighbourKept && std::abs(other->m_floor - m_floor) == 1) {
+            neighbourKept = true;
+            ++i;
+            continue;
+        }
+        s_decoded.removeAt(i);
+        other->releasePlan();
+    }
+}
+
+void FloorPlanController::releasePlan()
+{
+    m_started = false;
+    m_plan->release();
+    emit planChanged();
 }
 
 void FloorPlanController::adjust()

@@ -53,8 +53,11 @@ public:
     static constexpr int SETTLE_MS = 200;
 
     explicit FloorPlanController(QObject *parent = nullptr);
+    ~FloorPlanController() override;
 
-    // First showing: load the plan once. Later showings only refresh the title.
+    // First showing: load the plan once. Later showings only refresh the title. At most two floors
+    // keep their plans decoded: the one shown and the neighbouring floor shown last; any other
+    // floor's plan is released and read again when that floor is shown again.
     Q_INVOKABLE void showing();
     // The code of the target a touch at `point` (viewport coordinates at zoom 1) reaches, or "".
     [[nodiscard]] Q_INVOKABLE QString targetAt(const QPointF &point) const;
@@ -103,6 +106,8 @@ signals:
 
 private:
     void adjust();
+    void keepDecoded();
+    void releasePlan();
     void readNames();
     [[nodiscard]] QList<PlanLabels::Unit> labelUnits() const;
 

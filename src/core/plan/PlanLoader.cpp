@@ -34,6 +34,13 @@ void PlanLoader::clear()
     m_imageSize = {};
 }
 
+void PlanLoader::release()
+{
+    clear();
+    if (!m_key.isEmpty())
+        MapPictures::instance()->remove(m_key);
+}
+
 bool PlanLoader::setWidth(qreal width)
 {
     if (qFuzzyCompare(m_width, width))

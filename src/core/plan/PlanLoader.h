@@ -22,6 +22,8 @@ public:
     void load(int floor, const QString &pictureKey);
     // Forgets the plan shown and drops any step still pending.
     void clear();
+    // As clear(), and the plan's picture leaves MapPictures: nothing of it stays decoded.
+    void release();
 
     [[nodiscard]] bool shown() const { return m_shown; }
     [[nodiscard]] QString picture() const { return m_picture; }

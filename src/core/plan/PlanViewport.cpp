@@ -105,8 +105,21 @@ void PlanViewport::fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const 
     setTransform(m_bound.left(), m_bound.top(), 1, 1);
 }
 
+void PlanViewport::setPinching(bool pinching)
+{
+    if (m_pinching == pinching)
+        return;
+    m_pinching = pinching;
+    emit pinchingChanged();
+}
+
 void PlanViewport::zoom(Phase phase, qreal factorX, qreal factorY, const QPointF &centre)
 {
+    // The end of a pinch ends it whatever else it does; an unplaced plan is never pinched.
+    if (phase == End || !placed())
+        setPinching(false);
+    else if (phase == Begin)
+        setPinching(true);
     if (!placed() || !usableFactor(factorX) || !usableFactor(factorY))
         return;
     // On a floor plan the lifting of the fingers leaves the scale as the last move made it.
@@ -150,6 +163,7 @@ void PlanViewport::pan(qreal dx, qreal dy)
 
 void PlanViewport::reset()
 {
+    setPinching(false);
     if (!placed())
         return;
     setTransform(m_bound.left(), m_bound.top(), 1, 1);

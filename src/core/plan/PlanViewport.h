@@ -43,6 +43,9 @@ class PlanViewport : public QObject
     Q_PROPERTY(qreal scaleY READ scaleY NOTIFY transformChanged)
     // True when either scale differs from 1: only then does a one-finger pan move the content.
     Q_PROPERTY(bool zoomed READ zoomed NOTIFY transformChanged)
+    // Between a pinch's beginning and its end (or a reset): the view may draw the content coarser
+    // while the fingers move, as every move rescales all of it.
+    Q_PROPERTY(bool pinching READ pinching NOTIFY pinchingChanged)
     // False until `bound` holds a plan; every gesture is ignored until then.
     Q_PROPERTY(bool placed READ placed NOTIFY boundChanged)
     // Plan pixels per viewport pixel at zoom 1: 1000 ÷ the width the plan is shown at (0 unplaced).
@@ -78,6 +81,7 @@ public:
     [[nodiscard]] qreal scaleX() const { return m_scaleX; }
     [[nodiscard]] qreal scaleY() const { return m_scaleY; }
     [[nodiscard]] bool zoomed() const { return m_scaleX != 1 || m_scaleY != 1; }
+    [[nodiscard]] bool pinching() const { return m_pinching; }
     [[nodiscard]] bool placed() const { return !m_bound.isEmpty(); }
     [[nodiscard]] qreal planScale() const;
     [[nodiscard]] int settleDelay() const { return m_kind == Route ? 500 : 200; }
@@ -118,11 +122,13 @@ signals:
     void boundChanged();
     void contentSizeChanged();
     void transformChanged();
+    void pinchingChanged();
 
 private:
     [[nodiscard]] QSizeF extent() const;
     void clamp();
     void setTransform(qreal x, qreal y, qreal scaleX, qreal scaleY);
+    void setPinching(bool pinching);
 
     Kind m_kind = Route;
     QRectF m_frame;
@@ -132,4 +138,5 @@ private:
     qreal m_y = 0;
     qreal m_scaleX = 1;
     qreal m_scaleY = 1;
+    bool m_pinching = false;
 };

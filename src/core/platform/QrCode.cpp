@@ -1,22 +1,57 @@
 #include "platform/QrCode.h"
 
+#include <QLibrary>
+#include <QLoggingCategory>
+
+// Only the types: the library itself is loaded on the first code drawn, so that nothing but a
+// kiosk showing a link ever maps it.
 #include <qrencode.h>
 
 #include <memory>
+
+Q_LOGGING_CATEGORY(lcQrCode, "vendolo.qrcode", QtWarningMsg)
 
 namespace QrCode {
 
 namespace {
 constexpr int QUIET_ZONE = 4;
+
+using EncodeString8bit = QRcode *(*)(const char *, int, QRecLevel);
+using Free = void (*)(QRcode *);
+
+struct Encoder
+{
+    EncodeString8bit encode = nullptr;
+    Free free = nullptr;
+};
+
+const Encoder &encoder()
+{
+    static const Encoder loaded = [] {
+        Encoder e;
+        QLibrary library(QStringLiteral("qrencode"), VENDOLO_QRENCODE_VERSION);
+        e.encode = reinterpret_cast<EncodeString8bit>(library.resolve("QRcode_encodeString8bit"));
+        e.free = reinterpret_cast<Free>(library.resolve("QRcode_free"));
+        if (!e.encode || !e.free) {
+            qCWarning(lcQrCode) << "no QR codes:" << library.errorString();
+            e = {};
+        }
+        // Kept loaded for the rest of the run (QLibrary does not unload on destruction).
+        return e;
+    }();
+    return loaded;
 }
+} // namespace
 
 QImage modules(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
     if (bytes.isEmpty())
         return {};
-    const std::unique_ptr<QRcode, void (*)(QRcode *)> code(
-        QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_M), QRcode_free);
+    const Encoder &qr = encoder();
+    if (!qr.encode)
+        return {};
+    const std::unique_ptr<QRcode, Free> code(qr.encode(bytes.constData(), 0, QR_ECLEVEL_M), qr.free);
     if (!code)
         return {};
     const int width = code->width;

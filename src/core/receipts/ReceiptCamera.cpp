@@ -1,7 +1,5 @@
 #include "receipts/ReceiptCamera.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QTimer>
 
 namespace {
@@ -32,14 +30,11 @@ void ReceiptCamera::cancel()
     emit cancelled();
 }
 
-bool DeviceCamera::hasCamera()
-{
-    return !QMediaDevices::videoInputs().isEmpty();
-}
-
 void DeviceCamera::capture()
 {
-    emit pageRequested(hasCamera() ? Way::CapturePage : Way::FilePicker);
+    // Whether the device has a camera is asked by the capture page itself, the only place that
+    // needs the multimedia libraries; without one it hands over to the file picker.
+    emit pageRequested(Way::CapturePage);
 }
 
 void FakeCamera::capture()

@@ -11,7 +11,9 @@ class ReceiptCamera : public QObject
 {
     Q_OBJECT
 public:
-    // How the screen must take the photograph when the seam does not deliver by itself.
+    // How the screen must take the photograph when the seam does not deliver by itself: the capture
+    // page over the device's camera (the file picker instead when the device has none), or the
+    // file picker.
     enum class Way { CapturePage, FilePicker };
     Q_ENUM(Way)
 
@@ -36,15 +38,14 @@ signals:
     void cancelled();
 };
 
-// The device's camera: a capture page when the device has a camera, else a file picker so that
-// receipts can still be kept.
+// The device's camera: the capture page, which falls back to a file picker when the device has no
+// camera, so that receipts can still be kept.
 class DeviceCamera : public ReceiptCamera
 {
     Q_OBJECT
 public:
     using ReceiptCamera::ReceiptCamera;
     void capture() override;
-    [[nodiscard]] static bool hasCamera();
 };
 
 // Tests' and the tour's camera: each capture delivers the file it was given, or cancels when it was

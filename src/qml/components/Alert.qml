@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import Vendolo
 
 // The modal message box: a black half-transparent layer over the whole window that takes every

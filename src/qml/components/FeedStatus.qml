@@ -20,9 +20,9 @@ Item {
     property string spinnerLook: "standard"
 
     readonly property alias spinner: spinner
-    readonly property alias message: message
-    readonly property alias retryButton: retry
-    readonly property classStyle themeStyle: MallTheme.style("FeedStatus", Stage.scale)
+    // The message and its button exist once a load has ended with nothing to show (null before).
+    readonly property Item message: (panel.item as FeedMessage)?.message ?? null
+    readonly property Item retryButton: (panel.item as FeedMessage)?.retryButton ?? null
 
     signal retryRequested()
 
@@ -35,46 +35,28 @@ Item {
         visible: status.busy && !status.unavailable
     }
 
-    Rectangle {
+    // The message is read and made the first time a load ends with nothing to show, then kept.
+    Loader {
         id: panel
-        objectName: "feedMessage"
+        anchors.fill: parent
+        active: false
+        source: "FeedMessage.qml"
         visible: status.unavailable
-        readonly property real inset: Stage.small ? 16 : 28
-        width: Math.min(status.width - 40, Stage.small ? 280 : Stage.large ? 640 : 480)
-        height: column.height + 2 * inset
-        x: (status.width - width) / 2
-        y: Math.max(status.contentTop + 10, status.contentTop + (status.height - status.contentTop - height) / 2)
-        color: "#f3f3f1"
-        border.color: "#d9d4cc"
-        border.width: 1
-        radius: 6
+    }
+    onUnavailableChanged: if (unavailable) panel.active = true
+    Component.onCompleted: if (unavailable) panel.active = true
 
-        Column {
-            id: column
-            x: panel.inset
-            y: panel.inset
-            width: panel.width - 2 * panel.inset
-            spacing: Stage.small ? 14 : 24
-
-            ThemedText {
-                id: message
-                objectName: "feedMessageTxt"
-                width: column.width
-                text: qsTr("Content not available")
-                textStyle: status.themeStyle.text("messageTxt")
-                color: "#2b2b2b"
-                wrapMode: Text.Wrap
-            }
-
-            RetryButton {
-                id: retry
-                objectName: "retryButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Retry")
-                width: Math.min(column.width, Math.max(implicitWidth, column.width * 0.6))
-                height: Stage.small ? 60 : Stage.large ? 100 : 80
-                onClicked: status.retryRequested()
-            }
+    Binding {
+        target: panel.item
+        property: "contentTop"
+        value: status.contentTop
+        when: panel.status === Loader.Ready
+    }
+    Connections {
+        target: panel.item
+        ignoreUnknownSignals: true
+        function onRetryRequested() {
+            status.retryRequested();
         }
     }
 }

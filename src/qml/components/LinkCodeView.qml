@@ -4,23 +4,13 @@ import Vendolo
 
 // On a kiosk, a link the visitor taps is shown here as a QR code to scan with their own phone,
 // over the screen it came from, until they close it (or the kiosk goes back to its start).
-Item {
+OverlayView {
     id: view
 
-    property string link: ""
+    // The link shown (show() hands it over as the text).
+    property alias link: view.text
 
-    function show(address: string) {
-        view.link = address;
-        view.visible = true;
-    }
-    function hide() {
-        view.visible = false;
-        view.link = "";
-    }
-
-    visible: false
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
+    onClosed: view.link = ""
 
     // Takes every tap, so that nothing under the code is touched while it is up.
     Rectangle {

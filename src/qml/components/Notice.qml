@@ -4,25 +4,13 @@ import Vendolo
 
 // A short message over the screen that leaves it as it is: shown by show(text), gone after a few
 // seconds or at a tap on it.
-Item {
+OverlayView {
     id: notice
 
-    property string text: ""
     property int showFor: 4000
 
-    function show(message: string) {
-        notice.text = message;
-        notice.visible = true;
-        hideTimer.restart();
-    }
-    function hide() {
-        hideTimer.stop();
-        notice.visible = false;
-    }
-
-    visible: false
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
+    onOpened: hideTimer.restart()
+    onClosed: hideTimer.stop()
 
     Rectangle {
         id: plate

@@ -38,6 +38,10 @@ Item {
         y: planViewport.y
         width: planViewport.bound.width
         height: planViewport.bound.height
+        // While the fingers move, the content is drawn once into a layer at rest resolution and
+        // only that picture is rescaled at each move, nearest pixel; the content itself is drawn
+        // again, sharp, when the pinch ends.
+        layer.enabled: planViewport.pinching
         transform: Scale {
             xScale: planViewport.scaleX
             yScale: planViewport.scaleY

@@ -18,11 +18,16 @@ Item {
     implicitWidth: textureSize.width > 0 ? textureSize.width * Stage.scale : 0
     implicitHeight: textureSize.height > 0 ? textureSize.height * Stage.scale : 0
 
+    // Made and laid out: from here on the size is the one shown.
+    property bool completed: false
+    Component.onCompleted: completed = true
+
     Image {
         id: image
         anchors.fill: parent
-        // Nothing is decoded while the texture is not on the display.
-        source: texture.visible ? Textures.url(texture.name) : ""
+        // Nothing is decoded while the texture is not on the display, nor before the item and
+        // those around it are laid out, so that it is decoded once, at the size it is shown at.
+        source: texture.completed && texture.visible ? Textures.url(texture.name) : ""
         sourceSize.width: Math.ceil(texture.width)
         sourceSize.height: Math.ceil(texture.height)
         fillMode: Image.Stretch

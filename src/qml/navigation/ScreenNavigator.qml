@@ -2,13 +2,21 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vendolo
 
-// Shows one registered screen at a time and slides between them in 0.5 s. Each screen is loaded on
-// its first showing and kept for the rest of the run.
+// Shows one registered screen at a time and slides between them in 0.5 s. Each screen's slot and
+// view are made on its first showing and kept for the rest of the run.
 Item {
     id: navigator
 
     // [{id, type, source}]
     property var screens: []
+    // The registered screens by id, and the slots made so far (a screen once shown is kept).
+    readonly property var registry: {
+        const byId = {};
+        for (const entry of navigator.screens)
+            byId[entry.id] = entry;
+        return byId;
+    }
+    property var slots: ({})
     property string current: ""
     readonly property int slideDuration: 500
     readonly property bool sliding: slide.running
@@ -19,17 +27,26 @@ Item {
     // Clipped only while sliding, so that a screen may draw over the header above it.
     clip: sliding
 
+    // The slot of a screen made so far, else null.
     function loaderFor(id: string): ScreenSlot {
-        for (let i = 0; i < pages.count; ++i) {
-            const l = pages.itemAt(i) as ScreenSlot;
-            if (l && l.screenId === id)
-                return l;
-        }
-        return null;
+        return (navigator.slots[id] as ScreenSlot) ?? null;
+    }
+
+    // The slot of a registered screen, made on first use; null for an id that is not registered.
+    function slotFor(id: string): ScreenSlot {
+        const made = loaderFor(id);
+        if (made)
+            return made;
+        const entry = navigator.registry[id];
+        if (!entry)
+            return null;
+        const l = slotComponent.createObject(navigator, { screenId: id, screenSource: entry.source }) as ScreenSlot;
+        navigator.slots[id] = l;
+        return l;
     }
 
     function ensureLoaded(id: string): ScreenBase {
-        const l = loaderFor(id);
+        const l = slotFor(id);
         if (!l)
             return null;
         if (!l.item)
@@ -48,7 +65,7 @@ Item {
 
     // direction: 1 forward (from the right), -1 back (from the left), 0 no slide.
     function show(id: string, direction: int, operation: string, args: var) {
-        const next = loaderFor(id);
+        const next = slotFor(id);
         if (!next)
             return;
         ensureLoaded(id);
@@ -86,8 +103,8 @@ Item {
 
     // Every screen loaded so far that takes typed text forgets it.
     function clearInput() {
-        for (let i = 0; i < pages.count; ++i) {
-            const screen = (pages.itemAt(i) as ScreenSlot).item as ScreenBase;
+        for (const id in navigator.slots) {
+            const screen = (navigator.slots[id] as ScreenSlot).item as ScreenBase;
             if (screen && ScreenCatalog.declaresOperation(screen, "clearInput"))
                 screen["clearInput"]();
         }
@@ -97,14 +114,10 @@ Item {
         callOn(ensureLoaded(id), operation, args);
     }
 
-    Repeater {
-        id: pages
-        model: navigator.screens
-        delegate: ScreenSlot {
+    Component {
+        id: slotComponent
+        ScreenSlot {
             id: page
-            required property var modelData
-            screenId: modelData.id
-            screenSource: modelData.source
             width: navigator.width
             height: navigator.height
             visible: false

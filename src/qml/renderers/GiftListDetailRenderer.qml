@@ -74,7 +74,8 @@ Item {
         y: nameTxt.y + nameTxt.height + 20 * row.designScale
         height: 120 * row.designScale
         width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : 0
-        source: row.picture
+        // Released while the list is not shown.
+        source: row.visible ? row.picture : ""
         sourceSize.height: height
         fillMode: Image.PreserveAspectFit
         smooth: true

@@ -36,7 +36,8 @@ Item {
             id: picture
             objectName: "homePicture"
             readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
-            source: page.pictureSource
+            // Released while the home screen is not shown.
+            source: page.visible ? page.pictureSource : ""
             asynchronous: true
             smooth: true
             visible: page.revealed

@@ -15,8 +15,10 @@ Item {
     property int count: 0
     // The page the keyboard is on, in pages that have the focus.
     property bool focusShown: false
+    // The source is chosen as the page is made, by the connectivity of that moment.
+    readonly property string pictureSource: pic === "" ? "" : ImageRule.gallerySource(pic)
     // Nothing to show: no address, no copy for it, or a load that failed.
-    readonly property bool missing: picture.status === Image.Null || picture.status === Image.Error
+    readonly property bool missing: pictureSource === "" || picture.status === Image.Error
 
     objectName: "photoPage"
     Accessible.role: Accessible.Graphic
@@ -35,8 +37,8 @@ Item {
             id: picture
             objectName: "photo"
             readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
-            // The source is chosen as the page is made, by the connectivity of that moment.
-            source: page.pic === "" ? "" : ImageRule.gallerySource(page.pic)
+            // Released while the pages are not shown.
+            source: page.visible ? page.pictureSource : ""
             sourceSize.width: frame.width
             sourceSize.height: frame.height
             // A page that leaves the view takes its pixels with it.

@@ -15,8 +15,10 @@ Item {
     property int count: 0
     // The tile the keyboard is on, in a grid that has the focus.
     property bool focusShown: false
+    // The source is chosen as the tile is made, by the connectivity of that moment.
+    readonly property string pictureSource: thumb === "" ? "" : ImageRule.gallerySource(thumb)
     // Nothing to show: no address, no copy for it, or a load that failed.
-    readonly property bool missing: picture.status === Image.Null || picture.status === Image.Error
+    readonly property bool missing: pictureSource === "" || picture.status === Image.Error
 
     signal tapped()
 
@@ -37,8 +39,8 @@ Item {
         id: picture
         objectName: "thumbPicture"
         anchors.fill: parent
-        // The source is chosen as the tile is made, by the connectivity of that moment.
-        source: tile.thumb === "" ? "" : ImageRule.gallerySource(tile.thumb)
+        // Released while the grid is not shown; back from the picture cache when it is.
+        source: tile.visible ? tile.pictureSource : ""
         sourceSize.width: tile.width
         sourceSize.height: tile.height
         fillMode: Image.PreserveAspectFit

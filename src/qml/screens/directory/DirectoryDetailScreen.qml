@@ -70,7 +70,8 @@ ScreenBase {
                 // Decoded at the size shown, so that it is sharp at every density.
                 sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
                 sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
-                source: detail.logoSource
+                // Released while the screen is not shown, as is the picture below.
+                source: screen.visible ? detail.logoSource : ""
                 visible: status === Image.Ready
                 asynchronous: true
                 smooth: true
@@ -233,7 +234,7 @@ ScreenBase {
                 width: column.width
                 height: status === Image.Ready && implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
                 fillMode: Image.PreserveAspectFit
-                source: detail.pictureSource
+                source: screen.visible ? detail.pictureSource : ""
                 asynchronous: true
                 smooth: true
             }

@@ -84,7 +84,8 @@ ScreenBase {
             objectName: "plan"
             width: plan.viewport.bound.width
             height: plan.viewport.bound.height
-            source: MapImages.url(rules.planPicture)
+            // Released while the screen is not shown.
+            source: screen.visible ? MapImages.url(rules.planPicture) : ""
             smooth: true
             mipmap: true
         }

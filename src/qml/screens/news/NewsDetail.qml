@@ -10,6 +10,7 @@ ScreenBase {
     readonly property alias flick: flick
     readonly property alias picture: picture
     readonly property classStyle themeStyle: MallTheme.style("NewsDetail", Stage.scale)
+    property string pictureSource: ""
 
     function update(item: var) {
         const news = item;
@@ -18,7 +19,7 @@ ScreenBase {
         contentText.text = news ? ServerHtml.styled(news.text("content")) : "";
         const address = news ? news.text("image") : "";
         // The source is chosen now, by the connectivity of this moment.
-        picture.source = address === "" ? "" : ImageRule.newsSource(address);
+        pictureSource = address === "" ? "" : ImageRule.newsSource(address);
     }
 
     Rectangle {
@@ -97,6 +98,8 @@ ScreenBase {
                 visible: status === Image.Ready
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: column.width
+                // Released while the page is not shown.
+                source: screen.visible ? screen.pictureSource : ""
                 asynchronous: true
                 smooth: true
             }

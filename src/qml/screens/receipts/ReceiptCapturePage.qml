@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import QtMultimedia
 import Vendolo
 
@@ -11,6 +10,8 @@ Item {
 
     signal taken(string file)
     signal cancelled()
+    // Whether the device has a camera (the page is of no use without one).
+    readonly property bool hasCamera: devices.videoInputs.length > 0
 
     // A photograph is being taken.
     property bool busy: false
@@ -24,6 +25,11 @@ Item {
             page.parent = Window.window.contentItem;
     }
 
+    // The cameras are asked for here, when a photograph is to be taken, and nowhere else.
+    MediaDevices {
+        id: devices
+    }
+
     Rectangle {
         anchors.fill: parent
         color: "#000000"
@@ -35,11 +41,11 @@ Item {
         Accessible.ignored: true
     }
 
-    // Opened only on a device that has a camera (the seam has looked): its default one.
+    // The device's default camera, when it has one.
     CaptureSession {
         camera: Camera {
             id: camera
-            active: true
+            active: page.hasCamera
             onErrorOccurred: (error, errorString) => problem.text = qsTr("The camera cannot be used.")
         }
         imageCapture: ImageCapture {

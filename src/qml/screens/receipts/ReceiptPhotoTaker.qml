@@ -6,7 +6,8 @@ import Vendolo
 Item {
     id: taker
 
-    // ReceiptCamera.CapturePage or ReceiptCamera.FilePicker.
+    // ReceiptCamera.CapturePage or ReceiptCamera.FilePicker. The capture page gives way to the
+    // picker on a device without a camera.
     function open(way: int) {
         loader.sourceComponent = way === ReceiptCamera.CapturePage ? capturePage : picker;
     }
@@ -32,5 +33,10 @@ Item {
     Loader {
         id: loader
         objectName: "photoTaker"
+        // A device without a camera: the picker instead.
+        onLoaded: {
+            if ((loader.item as ReceiptCapturePage)?.hasCamera === false)
+                taker.open(ReceiptCamera.FilePicker);
+        }
     }
 }

@@ -38,7 +38,8 @@ ScreenBase {
             id: background
             objectName: "languageBackground"
             readonly property rect place: Shell.fitToWidth(implicitWidth, implicitHeight, display.width, display.height)
-            source: Shell.languageBackground()
+            // Released once the screen has gone.
+            source: screen.visible ? Shell.languageBackground() : ""
             visible: false
             x: place.x
             y: place.y
