@@ -473,17 +473,6 @@
     </message>
 </context>
 <context>
-    <name>FeedStatus</name>
-    <message>
-        <source>Content not available</source>
-        <translation>Contenuto non disponibile</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Riprova</translation>
-    </message>
-</context>
-<context>
     <name>ReceiptScreen</name>
     <message>
         <source>Ticket</source>
