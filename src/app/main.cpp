@@ -99,6 +99,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption waitOption(QStringLiteral("wait"),
                                         QStringLiteral("With --tour: ms to let the screen settle."),
                                         QStringLiteral("ms"), QStringLiteral("1500"));
+    const QCommandLineOption checkTextOption(QStringLiteral("check-text"),
+                                             QStringLiteral("With --tour: fail when a text in view is cut off or lies over "
+                                                            "another (a PNG is written only with --out)."));
     const QCommandLineOption selfTestOption(QStringLiteral("self-test"),
                                             QStringLiteral("Show every screen once; fail on any QML warning."));
     const QCommandLineOption firstFrameOption(QStringLiteral("quit-after-first-frame"),
@@ -110,7 +113,8 @@ int main(int argc, char *argv[])
     parser.addOption(openOption);
     // The desktop hands a vendolo: link as the only argument.
     parser.addPositionalArgument(QStringLiteral("link"), QStringLiteral("A link into the app, as --open."), QStringLiteral("[link]"));
-    parser.addOptions({sizeOption, tourOption, outOption, languageOption, waitOption, selfTestOption, firstFrameOption});
+    parser.addOptions({sizeOption, tourOption, outOption, languageOption, waitOption, checkTextOption, selfTestOption,
+                       firstFrameOption});
     parser.process(app);
     // Options that cannot be followed are refused, as the parser refuses unknown ones.
     const auto refuse = [](const QString &message) {
@@ -260,7 +264,9 @@ int main(int argc, char *argv[])
         },
         Qt::QueuedConnection);
     if (parser.isSet(tourOption))
-        tour.capture(parser.value(tourOption), parser.value(outOption), parser.value(waitOption).toInt());
+        tour.capture(parser.value(tourOption),
+                     parser.isSet(checkTextOption) && !parser.isSet(outOption) ? QString() : parser.value(outOption),
+                     parser.value(waitOption).toInt(), parser.isSet(checkTextOption));
     else if (parser.isSet(selfTestOption))
         tour.selfTest();
 

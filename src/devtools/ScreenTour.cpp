@@ -4,6 +4,7 @@
 #include "DirectoryTour.h"
 #include "ParkingTour.h"
 #include "ReceiptTour.h"
+#include "TextCheck.h"
 
 #include "content/DataManager.h"
 #include "navigation/Events.h"
@@ -174,8 +175,9 @@ void ScreenTour::runSteps(QList<Step> steps, const std::function<void()> &done)
     });
 }
 
-void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs)
+void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs, bool checkText)
 {
+    const QString shownAs = screenId;
     // Not a screen: the page of shared components, with or without an open alert, drawn over the app.
     if (screenId == QLatin1String("components") || screenId == QLatin1String("components-alert")) {
         QQmlEngine *engine = qmlEngine(m_window->contentItem()->childItems().value(0));
@@ -206,7 +208,7 @@ void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs)
     }
     QList<Step> steps = stepsTo(screenId);
     const bool direct = steps.isEmpty() && !screenId.isEmpty() && screenId != m_main->activeScreen();
-    runSteps(steps, [this, screenId, outFile, settleMs, direct, tabs] {
+    runSteps(steps, [this, screenId, shownAs, outFile, settleMs, direct, tabs, checkText] {
         if (direct)
             m_main->showScreen(screenId.section(QLatin1Char('/'), 0, 0));
         for (int i = 0; i < tabs; ++i) {
@@ -215,11 +217,26 @@ void ScreenTour::capture(QString screenId, const QString &outFile, int settleMs)
             QGuiApplication::sendEvent(m_window, &press);
             QGuiApplication::sendEvent(m_window, &release);
         }
-        QTimer::singleShot(settleMs, this, [this, outFile] {
-            const QImage image = m_window->grabWindow();
-            QDir().mkpath(QFileInfo(outFile).absolutePath());
-            const bool ok = !image.isNull() && image.save(outFile);
-            std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(QFileInfo(outFile).absoluteFilePath()));
+        QTimer::singleShot(settleMs, this, [this, shownAs, outFile, checkText] {
+            bool ok = true;
+            if (!outFile.isEmpty()) {
+                const QImage image = m_window->grabWindow();
+                QDir().mkpath(QFileInfo(outFile).absolutePath());
+                ok = !image.isNull() && image.save(outFile);
+                std::printf("%s %s\n", ok ? "wrote" : "could not write",
+                            qPrintable(QFileInfo(outFile).absoluteFilePath()));
+            }
+            if (checkText) {
+                const TextCheck check(m_window->contentItem());
+                const QStringList faults = check.faults();
+                for (const QString &fault : faults)
+                    std::printf("%s %dx%d: %s\n", qPrintable(shownAs), m_window->width(), m_window->height(),
+                                qPrintable(fault));
+                if (faults.isEmpty())
+                    std::printf("%s %dx%d: %lld texts, none cut or covered\n", qPrintable(shownAs), m_window->width(),
+                                m_window->height(), static_cast<long long>(check.texts().size()));
+                ok = ok && faults.isEmpty();
+            }
             std::fflush(stdout);
             emit finished(ok);
         });

@@ -34,9 +34,10 @@ public:
     // the screen is shown directly.
     [[nodiscard]] static QList<Step> stepsTo(const QString &screenId);
 
-    // Drives to the screen, waits settleMs, writes the PNG and emits finished(ok). "components" and
-    // "components-alert" draw the page of shared components instead.
-    void capture(QString screenId, const QString &outFile, int settleMs);
+    // Drives to the screen, waits settleMs, writes the PNG (unless outFile is empty) and emits
+    // finished(ok). "components" and "components-alert" draw the page of shared components instead.
+    // With checkText, every text in view is looked at too (TextCheck) and any fault, printed, fails it.
+    void capture(QString screenId, const QString &outFile, int settleMs, bool checkText = false);
     // Shows every registered screen once; finished(false) if any QML warning was printed.
     void selfTest();
 

@@ -65,11 +65,13 @@ TestCase {
         return [
             { tag: "small", width: 320, height: 80 },
             { tag: "medium", width: 720, height: 100 },
-            { tag: "large", width: 1080, height: 100 },
+            // A large stage's texts are scaled by its fill scale (1.5 here), and the header with them.
+            { tag: "large", width: 1080, height: 150 },
+            { tag: "large lying", width: 1920, height: 150, lying: true },
         ];
     }
     function test_subHeader(data) {
-        Stage.resize(data.width, data.width * 16 / 9);
+        Stage.resize(data.width, data.lying ? data.width * 9 / 16 : data.width * 16 / 9);
         const plain = createTemporaryObject(subHeader, test);
         const withSub = createTemporaryObject(subHeader, test, { subTitle: "ABBIGLIAMENTO" });
         compare(plain.height, data.height);

@@ -95,12 +95,13 @@ TestCase {
         compare(wish.text, "WISH LIST");
         compare(gift.l.text, data.line);
         compare(wish.l.text, data.line);
-        // Side by side, a stage width over 18 from the sides, the headline above them.
-        const rect = GiftLayout.homeButton(Stage.width, Stage.height, false);
-        compare(gift.x, rect.x);
-        compare(gift.y, rect.y);
-        compare(wish.x + wish.width, Stage.width - rect.x);
-        verify(findChild(home, "descTxt").y + findChild(home, "descTxt").height <= gift.y);
+        // Side by side, as far from the sides, the headline above them and below the picture.
+        const headline = findChild(home, "descTxt");
+        const picture = findChild(home, "giftBackground");
+        compare(gift.y, wish.y);
+        compare(wish.x + wish.width, Stage.width - gift.x);
+        verify(headline.y + headline.height <= gift.y);
+        verify(picture.y + picture.height <= headline.y);
     }
 
     // Home → lists → a row's view → its items → back → back → back to the menu. A row's view

@@ -204,27 +204,52 @@ private slots:
         QVERIFY(items > 0);
     }
 
-    void homeButtons_data()
+    // The picture, the headline's band and the buttons never meet, and the page's height is used:
+    // the headline and buttons centred under the picture, which is lower and centred on a
+    // screen lying down.
+    void home_data()
     {
-        QTest::addColumn<QSizeF>("stage");
-        QTest::newRow("small") << QSizeF(320, 480);
-        QTest::newRow("medium") << QSizeF(720, 1280);
-        QTest::newRow("large") << QSizeF(1080, 1920);
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<qreal>("headline");
+        QTest::newRow("small") << QSizeF(320, 420) << 40.0;
+        QTest::newRow("phone") << QSizeF(360, 540) << 20.0;
+        QTest::newRow("medium") << QSizeF(600, 900) << 30.0;
+        QTest::newRow("large") << QSizeF(1080, 1770) << 50.0;
+        QTest::newRow("tablet lying") << QSizeF(1280, 650) << 40.0;
+        QTest::newRow("kiosk lying") << QSizeF(1920, 930) << 50.0;
     }
-    void homeButtons()
+    void home()
     {
-        QFETCH(QSizeF, stage);
-        const QRectF left = GiftLayout::homeButton(stage.width(), stage.height(), false);
-        const QRectF right = GiftLayout::homeButton(stage.width(), stage.height(), true);
-        const qreal margin = stage.width() / 18;
-        QCOMPARE(left.width(), stage.width() / 2.3);
-        QCOMPARE(left.height() / left.width(), 202.0 / 298.0);
-        QCOMPARE(left.x(), margin);
-        QCOMPARE(right.right(), stage.width() - margin);
-        QCOMPARE(left.y(), stage.height() / 2 - left.height() / 1.2);
-        QCOMPARE(right.y(), left.y());
-        QCOMPARE(right.size(), left.size());
-        QVERIFY(left.right() < right.left());
+        QFETCH(QSizeF, screen);
+        QFETCH(qreal, headline);
+        const qreal top = 80;
+        const GiftHomePlaces p = GiftLayout::home(screen, top, QSizeF(720, 320), headline);
+        const qreal m = std::min(screen.width(), screen.height()) / 18;
+        QCOMPARE(p.picture.top(), top);
+        QVERIFY(p.picture.height() <= (screen.height() - top) * GiftLayout::PICTURE_SHARE + 1e-9);
+        QCOMPARE(p.picture.center().x(), screen.width() / 2);
+        QCOMPARE(p.picture.width() / p.picture.height(), 720.0 / 320.0);
+        QVERIFY(p.headline.top() >= p.picture.bottom() + m - 1e-9);
+        QCOMPARE(p.headline.height(), headline);
+        QVERIFY(p.leftButton.top() >= p.headline.bottom() + m - 1e-9);
+        QVERIFY(p.rightButton.bottom() <= screen.height() - m + 1e-9);
+        // Centred in the rest of the page: as much room above the headline as below the buttons.
+        QCOMPARE(p.headline.top() - p.picture.bottom(), screen.height() - p.leftButton.bottom());
+        QCOMPARE(p.leftButton.height() / p.leftButton.width(), 202.0 / 298.0);
+        QVERIFY(p.leftButton.width() <= screen.width() / 2.3 + 1e-9);
+        QCOMPARE(p.rightButton.top(), p.leftButton.top());
+        QCOMPARE(p.rightButton.size(), p.leftButton.size());
+        QVERIFY(p.leftButton.right() < p.rightButton.left());
+        QCOMPARE(p.leftButton.left(), screen.width() - p.rightButton.right());
+        QVERIFY(p.leftButton.left() >= m - 1e-9);
+    }
+    void homeOnAPhoneKeepsItsButtons()
+    {
+        // Room enough: the buttons a width over 2.3 and a width over 18 from the sides, as designed.
+        const GiftHomePlaces p = GiftLayout::home(QSizeF(720, 1180), 100, QSizeF(720, 320), 40);
+        QCOMPARE(p.leftButton.width(), 720 / 2.3);
+        QCOMPARE(p.leftButton.left(), 40.0);
+        QCOMPARE(p.picture, QRectF(0, 100, 720, 320));
     }
 
     void heights()

@@ -39,6 +39,12 @@ private slots:
         // The date sits 14 left of the stock label place; the row is its title and 20.
         QCOMPARE(NewsRules::dateX(), NewsRules::STOCK_LABEL_LEFT - 14);
         QCOMPARE(NewsRules::rowHeight(57), 77.0);
+        // A large stage shares a short list's height out, up to twice a row's own; a long list
+        // and the other classes keep the rows' own height.
+        QCOMPARE(NewsRules::rowHeight(57, SizeClass::Large, 1400, 7), 154.0);
+        QCOMPARE(NewsRules::rowHeight(57, SizeClass::Large, 700, 7), 100.0);
+        QCOMPARE(NewsRules::rowHeight(57, SizeClass::Large, 700, 30), 77.0);
+        QCOMPARE(NewsRules::rowHeight(57, SizeClass::Medium, 1400, 7), 77.0);
     }
 
     void grid_data()
@@ -105,6 +111,9 @@ private slots:
         // A portrait photograph in a wide frame is held inside the frame.
         QTest::newRow("portrait in a wide frame") << QSizeF(500, 600) << QSizeF(1000, 300)
                                                   << QRectF(375, 0, 250, 300);
+        // And a landscape one in a frame wider than itself (a tablet lying down): never cut.
+        QTest::newRow("landscape in a wide frame") << QSizeF(800, 600) << QSizeF(1200, 500)
+                                                   << QRectF(800.0 / 3, 0, 2000.0 / 3, 500);
         QTest::newRow("not loaded") << QSizeF(0, 0) << QSizeF(278, 300) << QRectF();
     }
     void fitPhoto()

@@ -76,6 +76,31 @@ private slots:
         QCOMPARE(layout.gridHeight(kind, count, listWidth), height);
     }
 
+    // A tablet lying down: six colour tiles of 1280 / 4 − 20 = 300 in two rows would need 610 of a
+    // list 420 high; they shrink so that both rows show, never below the least fitted side.
+    void colourTilesFitTheListHeight_data()
+    {
+        QTest::addColumn<qreal>("listHeight");
+        QTest::addColumn<qreal>("side");
+        QTest::newRow("room enough") << 700.0 << 300.0;
+        QTest::newRow("lying tablet") << 420.0 << (420.0 - 20 - 10) / 2;
+        QTest::newRow("too low: least side, scrolls") << 100.0 << ParkingLayout::MIN_FITTED_COLOR_TILE;
+        QTest::newRow("height not given") << 0.0 << 300.0;
+    }
+    void colourTilesFitTheListHeight()
+    {
+        QFETCH(qreal, listHeight);
+        QFETCH(qreal, side);
+        QCOMPARE(layout.tileSide(Kind::ColorTile, 1280, listHeight, 6), side);
+        const QRectF last = layout.tile(Kind::ColorTile, 5, 6, 1280, listHeight);
+        QCOMPARE(last.size(), QSizeF(side, side));
+        QCOMPARE(layout.gridHeight(Kind::ColorTile, 6, 1280, listHeight), 2 * side + 10);
+        if (side > ParkingLayout::MIN_FITTED_COLOR_TILE)
+            QVERIFY(last.bottom() + ParkingLayout::LIST_BOTTOM <= listHeight + 1e-9 || listHeight == 0);
+        // Numbers and letters keep their side and scroll.
+        QCOMPARE(layout.tileSide(Kind::NumberTile, 1240, listHeight, 40), 1240.0 / 6 - 10);
+    }
+
     void innerSquareThickensWhenSelected_data()
     {
         QTest::addColumn<qreal>("side");

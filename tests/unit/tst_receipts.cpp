@@ -346,9 +346,13 @@ private slots:
         QTest::addColumn<QSizeF>("photo");
         QTest::addColumn<bool>("rightAligned");
         QTest::addColumn<QRectF>("turned");
-        // Turned, the photograph is as high as the area; its right edge on the area's, or centred.
-        QTest::newRow("landscape, right") << QSizeF(140, 300) << QSizeF(400, 300) << true << QRectF(140 - 225, 0, 225, 300);
-        QTest::newRow("portrait, right") << QSizeF(140, 300) << QSizeF(300, 400) << true << QRectF(140 - 400, 0, 400, 300);
+        // Turned, the photograph is as high as the area, or as wide where that would cut it; centred
+        // down the area, its right edge on the area's or centred across.
+        QTest::newRow("landscape, right") << QSizeF(300, 300) << QSizeF(400, 300) << true << QRectF(75, 0, 225, 300);
+        // The saved receipt's narrow area: as high would be wider than the area and cut it.
+        QTest::newRow("landscape, narrow area") << QSizeF(140, 300) << QSizeF(400, 300) << true
+                                                << QRectF(0, (300 - 400 * 140.0 / 300) / 2, 140, 400 * 140.0 / 300);
+        QTest::newRow("portrait, narrow area") << QSizeF(140, 300) << QSizeF(300, 400) << true << QRectF(0, 97.5, 140, 105);
         QTest::newRow("landscape, centred") << QSizeF(320, 420) << QSizeF(800, 600) << false << QRectF(2.5, 0, 315, 420);
         QTest::newRow("not loaded") << QSizeF(140, 300) << QSizeF(0, 0) << true << QRectF();
     }

@@ -52,9 +52,33 @@ private slots:
         QFETCH(qreal, logo);
         QFETCH(QRectF, toggle);
         const SizeClass::Class c = SizeClass::of(width);
-        const qreal h = ShellGeometry::logoHeight(c, 80);
+        const qreal h = ShellGeometry::logoHeight(c, QSizeF(200, 80));
         QCOMPARE(h, logo);
         QCOMPARE(ShellGeometry::toggleRect(c, width, h), toggle);
+    }
+
+    // The logo never reaches under the back and menu buttons: at 480 wide its own 286 × 100 would
+    // end at 306, where the two 96-wide buttons begin at 288.
+    void logoClearOfButtons_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("buttons");
+        QTest::addColumn<qreal>("logo");
+        QTest::newRow("480, buttons shown") << 480.0 << 192.0 << (480.0 - 20 - 10 - 192) * 100 / 286;
+        QTest::newRow("720, room enough") << 720.0 << 192.0 << 100.0;
+        QTest::newRow("320, room enough") << 320.0 << 128.0 << 60.0;
+        QTest::newRow("no room at all") << 200.0 << 192.0 << 0.0;
+    }
+    void logoClearOfButtons()
+    {
+        QFETCH(qreal, width);
+        QFETCH(qreal, buttons);
+        QFETCH(qreal, logo);
+        const SizeClass::Class c = SizeClass::of(width);
+        const qreal h = ShellGeometry::logoHeight(c, QSizeF(286, 100), width, buttons);
+        QCOMPARE(h, logo);
+        if (h > 0)
+            QVERIFY(ShellGeometry::logoX(c) + h * 286 / 100 + ShellGeometry::LOGO_GAP <= width - buttons + 1e-9);
     }
 
     void flags_data()

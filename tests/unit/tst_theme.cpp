@@ -47,17 +47,28 @@ private slots:
         QTest::addColumn<bool>("known");
         QTest::addColumn<qreal>("dpi");
         QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("height");
         QTest::addColumn<qreal>("expected");
-        QTest::newRow("off") << false << true << 480.0 << 1080.0 << 1.0;
-        QTest::newRow("known 320 dpi") << true << true << 320.0 << 320.0 << 1.0;
-        QTest::newRow("known 480 dpi") << true << true << 480.0 << 320.0 << 1.5;
-        QTest::newRow("known but zero") << true << true << 0.0 << 540.0 << 0.75;
-        QTest::newRow("unknown 720") << true << false << 96.0 << 720.0 << 1.0;
-        QTest::newRow("unknown 540") << true << false << 96.0 << 540.0 << 0.75;
-        QTest::newRow("unknown 1080 is a tablet") << true << false << 96.0 << 1080.0 << 1.0;
-        QTest::newRow("unknown 320 clamps") << true << false << 96.0 << 320.0 << MallTheme::MIN_SCALE;
-        QTest::newRow("no width yet") << true << false << 96.0 << 0.0 << 1.0;
-        QTest::newRow("huge clamps") << true << true << 4000.0 << 320.0 << MallTheme::MAX_SCALE;
+        QTest::newRow("off") << false << true << 480.0 << 1080.0 << 1920.0 << 1.0;
+        QTest::newRow("known 320 dpi") << true << true << 320.0 << 320.0 << 480.0 << 1.0;
+        QTest::newRow("known 480 dpi") << true << true << 480.0 << 320.0 << 480.0 << 1.5;
+        QTest::newRow("known but zero") << true << true << 0.0 << 540.0 << 960.0 << 0.75;
+        QTest::newRow("unknown 720") << true << false << 96.0 << 720.0 << 1280.0 << 1.0;
+        QTest::newRow("unknown 540") << true << false << 96.0 << 540.0 << 960.0 << 0.75;
+        QTest::newRow("unknown 900 is medium") << true << false << 96.0 << 900.0 << 1600.0 << 1.0;
+        QTest::newRow("unknown 320 clamps") << true << false << 96.0 << 320.0 << 480.0 << MallTheme::MIN_SCALE;
+        QTest::newRow("no width yet") << true << false << 96.0 << 0.0 << 0.0 << 1.0;
+        QTest::newRow("huge clamps") << true << true << 4000.0 << 320.0 << 480.0 << MallTheme::MAX_SCALE;
+        // A large stage's content fills it: its shorter side over the design phone's width.
+        QTest::newRow("tablet standing") << true << false << 96.0 << 1080.0 << 1920.0 << 1.5;
+        QTest::newRow("kiosk lying") << true << false << 96.0 << 1920.0 << 1080.0 << 1.5;
+        QTest::newRow("tablet lying") << true << false << 96.0 << 1280.0 << 800.0 << 800.0 / 720.0;
+        QTest::newRow("large but low") << true << false << 96.0 << 1024.0 << 600.0 << 1.0;
+        QTest::newRow("901 is large") << true << false << 96.0 << 901.0 << 1600.0 << 901.0 / 720.0;
+        QTest::newRow("known low density on a tablet") << true << true << 160.0 << 1080.0 << 1920.0 << 1.5;
+        QTest::newRow("known high density wins") << true << true << 640.0 << 1080.0 << 1920.0 << 2.0;
+        QTest::newRow("height not known yet") << true << false << 96.0 << 1080.0 << 0.0 << 1.5;
+        QTest::newRow("huge stage clamps") << true << false << 96.0 << 8000.0 << 6000.0 << MallTheme::MAX_SCALE;
     }
     void densityScale()
     {
@@ -65,18 +76,40 @@ private slots:
         QFETCH(bool, known);
         QFETCH(qreal, dpi);
         QFETCH(qreal, width);
+        QFETCH(qreal, height);
         QFETCH(qreal, expected);
-        QCOMPARE(MallTheme::densityScale(enabled, known, dpi, width), expected);
+        QCOMPARE(MallTheme::densityScale(enabled, known, dpi, width, height), expected);
+    }
+
+    // A column of text or rows: the stage's width, but centred and bounded on a large stage lying
+    // down.
+    void readableWidth_data()
+    {
+        QTest::addColumn<QSizeF>("stage");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("phone") << QSizeF(360, 640) << 0.5 << 360.0;
+        QTest::newRow("tablet standing") << QSizeF(1080, 1920) << 1.5 << 1080.0;
+        QTest::newRow("tablet lying") << QSizeF(1280, 800) << 800.0 / 720 << 1000 * 800.0 / 720;
+        QTest::newRow("kiosk lying") << QSizeF(1920, 1080) << 1.5 << 1500.0;
+        QTest::newRow("medium lying") << QSizeF(800, 480) << 0.66 << 800.0;
+    }
+    void readableWidth()
+    {
+        QFETCH(QSizeF, stage);
+        QFETCH(qreal, scale);
+        QFETCH(qreal, width);
+        QCOMPARE(ComponentGeometry::readableWidth(stage.width(), stage.height(), scale), width);
     }
 
     void scaleFollowsTheStage()
     {
         MallTheme *theme = MallTheme::instance();
         QSignalSpy changed(theme, &MallTheme::changed);
-        theme->setStageWidth(540);
+        theme->setStageSize(540, 960);
         QCOMPARE(theme->scale(), 0.75);
         QCOMPARE(changed.count(), 1);
-        theme->setStageWidth(540);
+        theme->setStageSize(540, 960);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(theme->style(MallTheme::PLAIN_BUTTON).text(QStringLiteral("label")).font.pixelSize(), 21);
         theme->setScalingEnabled(false);

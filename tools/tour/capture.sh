@@ -14,15 +14,11 @@ if [ -z "$bin" ]; then
 fi
 [ -x "$bin" ] || { echo "capture: no app binary (set VENDOLO_BIN)" >&2; exit 1; }
 mkdir -p "$out"
-screens=(language home menu shopsCategories shops searchShops shopDetail restaurantsCategories restaurants
-  searchRestaurants restaurantDetail news newsDetail parking1 parking2 parking3 parking map floor0 floor1
-  floor2 photogallery photoDetail info directions contacts card newsletter ticket1 ticket2 ticket
-  ticketDetail pathfinder pathfinder/sameFloor pathfinder/firstLeg pathfinder/secondLeg pathShopCategories
-  pathShop itemDetail allCategories allShops giftHome giftList giftListDetail wishList components)
+source "$root/tools/tour/screens.sh"
 export QT_QPA_PLATFORM=offscreen VENDOLO_ORIGIN=http://127.0.0.1:9 XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 jobs=()
 for lang in ita eng; do
-  for s in "${screens[@]}"; do jobs+=("$lang ${s}"); done
+  for s in "${TOUR_SCREENS[@]}"; do jobs+=("$lang ${s}"); done
 done
 printf '%s\n' "${jobs[@]}" | xargs -P "${TOUR_JOBS:-8}" -L 1 bash -c '
   lang=$0; s=$1; name="${s//\//_}-$lang.png"

@@ -2,6 +2,26 @@
 
 #include <QObject>
 #include <QRectF>
+#include <QSizeF>
+
+#include <algorithm>
+
+// The gift home's parts, in the screen's own coordinates: the picture, the headline's band and the
+// two buttons, one under the other so that none meets another.
+struct GiftHomePlaces
+{
+    Q_GADGET
+    Q_PROPERTY(QRectF picture MEMBER picture)
+    Q_PROPERTY(QRectF headline MEMBER headline)
+    Q_PROPERTY(QRectF leftButton MEMBER leftButton)
+    Q_PROPERTY(QRectF rightButton MEMBER rightButton)
+public:
+    QRectF picture;
+    QRectF headline;
+    QRectF leftButton;
+    QRectF rightButton;
+    bool operator==(const GiftHomePlaces &) const = default;
+};
 
 // Where the gift screens place their parts, from the stage's size (and the theme's scale).
 class GiftLayout : public QObject
@@ -14,12 +34,22 @@ public:
 
     using QObject::QObject;
 
-    // A gift home button in the screen's own coordinates: a stage width over 2.3 wide, the design
-    // proportion high, a stage width over 18 in from its side (the left one, or the right one when
-    // right is true), its top at half the stage height less its height over 1.2.
-    Q_INVOKABLE [[nodiscard]] static QRectF homeButton(qreal stageWidth, qreal stageHeight, bool right);
-    // The side margin of the gift home: a stage width over 18.
-    Q_INVOKABLE [[nodiscard]] static qreal homeMargin(qreal stageWidth) { return stageWidth / 18; }
+    // The most of the page under the sub-header that the gift picture takes.
+    static constexpr qreal PICTURE_SHARE = 0.4;
+
+    // The gift home on a screen of that size, its page starting at pageTop: the picture across the
+    // top (the screen's width in its own proportions, lower and centred where that would take more
+    // than PICTURE_SHARE of the page), then, centred in the rest of the page, the headline's band
+    // (headlineHeight high, the width less two margins) and a margin below it the two buttons side
+    // by side, a screen width over 2.3 wide in the design proportion, a margin from the sides, or
+    // smaller and centred a margin apart where the rest of the page is lower than they need.
+    Q_INVOKABLE [[nodiscard]] static GiftHomePlaces home(const QSizeF &screen, qreal pageTop, const QSizeF &picture,
+                                                         qreal headlineHeight);
+    // The side margin of the gift home: the screen's shorter side over 18.
+    Q_INVOKABLE [[nodiscard]] static qreal homeMargin(const QSizeF &screen)
+    {
+        return std::min(screen.width(), screen.height()) / 18;
+    }
     // How far a button's label sits below its centre, and its smaller line above it: a ninth of the
     // button's height, or more when the two lines (of those heights) would touch otherwise.
     Q_INVOKABLE [[nodiscard]] static qreal homeLabelOffset(qreal buttonHeight, qreal labelHeight, qreal lineHeight);

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-qreal InfoRules::subHeaderHeight(int sizeClass)
+qreal InfoRules::subHeaderHeight(int sizeClass, qreal scale)
 {
-    return ComponentGeometry::subHeaderHeight(sizeClass);
+    return ComponentGeometry::subHeaderHeight(sizeClass, scale);
 }
 
 qreal InfoRules::socialButtonHeight(int sizeClass, bool socialButton)
@@ -27,14 +27,14 @@ qreal InfoRules::socialIconSide(int sizeClass)
     return sizeClass == SizeClass::Small ? SMALL_SOCIAL_ICON_SIDE : 0;
 }
 
-qreal InfoRules::pageTop(int sizeClass, bool socialButton)
+qreal InfoRules::pageTop(int sizeClass, bool socialButton, qreal scale)
 {
-    return subHeaderHeight(sizeClass) + socialButtonHeight(sizeClass, socialButton);
+    return subHeaderHeight(sizeClass, scale) + socialButtonHeight(sizeClass, socialButton);
 }
 
-qreal InfoRules::columnTop(int sizeClass, bool socialButton)
+qreal InfoRules::columnTop(int sizeClass, bool socialButton, qreal scale)
 {
-    return pageTop(sizeClass, socialButton) + (socialButton ? 0 : COLUMN_OFFSET_WITHOUT_BUTTON);
+    return pageTop(sizeClass, socialButton, scale) + (socialButton ? 0 : COLUMN_OFFSET_WITHOUT_BUTTON);
 }
 
 qreal InfoRules::columnWidth(qreal stageWidth)
@@ -42,10 +42,10 @@ qreal InfoRules::columnWidth(qreal stageWidth)
     return std::max<qreal>(0, stageWidth - COLUMN_INSET);
 }
 
-qreal InfoRules::columnHeight(qreal stageHeight, int sizeClass, bool socialButton)
+qreal InfoRules::columnHeight(qreal stageHeight, int sizeClass, bool socialButton, qreal scale)
 {
     const auto c = SizeClass::Class(sizeClass);
-    return std::max<qreal>(0, stageHeight - SizeClass::headerHeight(c) - subHeaderHeight(sizeClass)
+    return std::max<qreal>(0, stageHeight - SizeClass::headerHeight(c) - subHeaderHeight(sizeClass, scale)
                                   - COLUMN_BOTTOM_MARGIN - socialButtonHeight(sizeClass, socialButton));
 }
 

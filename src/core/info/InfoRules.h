@@ -49,17 +49,18 @@ public:
 
     Q_INVOKABLE [[nodiscard]] static TextPage page(const QString &screenId) { return TextPage::of(screenId); }
 
-    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass);
+    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass, qreal scale = 1);
     // 0 on a page without the button.
     Q_INVOKABLE [[nodiscard]] static qreal socialButtonHeight(int sizeClass, bool socialButton);
     // The icon's side in the button; 0 where it keeps its own size.
     Q_INVOKABLE [[nodiscard]] static qreal socialIconSide(int sizeClass);
     // Where the white page and the column start, from the top of the screen (under the top header).
-    Q_INVOKABLE [[nodiscard]] static qreal pageTop(int sizeClass, bool socialButton);
-    Q_INVOKABLE [[nodiscard]] static qreal columnTop(int sizeClass, bool socialButton);
+    Q_INVOKABLE [[nodiscard]] static qreal pageTop(int sizeClass, bool socialButton, qreal scale = 1);
+    Q_INVOKABLE [[nodiscard]] static qreal columnTop(int sizeClass, bool socialButton, qreal scale = 1);
     // The column's width and height on a stage of that size.
     Q_INVOKABLE [[nodiscard]] static qreal columnWidth(qreal stageWidth);
-    Q_INVOKABLE [[nodiscard]] static qreal columnHeight(qreal stageHeight, int sizeClass, bool socialButton);
+    Q_INVOKABLE [[nodiscard]] static qreal columnHeight(qreal stageHeight, int sizeClass, bool socialButton,
+                                                        qreal scale = 1);
     // The width of a text block and of the map picture, and the picture's height for its width.
     Q_INVOKABLE [[nodiscard]] static qreal entryWidth(qreal stageWidth);
     Q_INVOKABLE [[nodiscard]] static qreal mapPictureHeight(qreal width);

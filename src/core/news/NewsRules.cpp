@@ -2,6 +2,7 @@
 
 #include "theme/SizeClass.h"
 
+#include <algorithm>
 
 qreal NewsRules::titleLeft(int sizeClass)
 {
@@ -25,4 +26,12 @@ qreal NewsRules::titleWidth(int sizeClass, qreal rowWidth)
     default:
         return rowWidth - 400;
     }
+}
+
+qreal NewsRules::rowHeight(qreal titleHeight, int sizeClass, qreal listHeight, int count)
+{
+    const qreal own = titleHeight + ROW_EXTRA_HEIGHT;
+    if (sizeClass != SizeClass::Large || count <= 0 || listHeight <= 0)
+        return own;
+    return std::max(own, std::min(listHeight / count, 2 * own));
 }

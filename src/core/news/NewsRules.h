@@ -23,5 +23,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static qreal titleWidth(int sizeClass, qreal rowWidth);
     Q_INVOKABLE [[nodiscard]] static qreal separatorX(int sizeClass) { return titleLeft(sizeClass) - SEPARATOR_GAP; }
     Q_INVOKABLE [[nodiscard]] static qreal dateX() { return STOCK_LABEL_LEFT - DATE_SHIFT; }
-    Q_INVOKABLE [[nodiscard]] static qreal rowHeight(qreal titleHeight) { return titleHeight + ROW_EXTRA_HEIGHT; }
+    // A row's height: its title plus ROW_EXTRA_HEIGHT. On a large stage the rows of a short list
+    // share the list's height (count rows in listHeight), up to twice that, so that the page is
+    // used rather than left empty below a few thin rows.
+    Q_INVOKABLE [[nodiscard]] static qreal rowHeight(qreal titleHeight, int sizeClass = 0, qreal listHeight = 0,
+                                                     int count = 0);
 };

@@ -13,9 +13,14 @@ int ParkingLayout::tilesPerRow(TileKind kind) const
     return kind == ColorTile ? 4 : 6;
 }
 
-qreal ParkingLayout::tileSide(TileKind kind, qreal listWidth) const
+qreal ParkingLayout::tileSide(TileKind kind, qreal listWidth, qreal listHeight, int count) const
 {
-    const qreal side = kind == ColorTile ? listWidth / 4 - 20 : listWidth / 6 - 10;
+    qreal side = kind == ColorTile ? listWidth / 4 - 20 : listWidth / 6 - 10;
+    if (kind == ColorTile && listHeight > 0 && count > 0) {
+        const int rows = (count + tilesPerRow(kind) - 1) / tilesPerRow(kind);
+        const qreal fitting = (listHeight - LIST_BOTTOM - (rows - 1) * TILE_GAP) / rows;
+        side = std::min(side, std::max(fitting, MIN_FITTED_COLOR_TILE));
+    }
     return std::max<qreal>(0, side);
 }
 
@@ -29,12 +34,12 @@ qreal ParkingLayout::listWidth(TileKind kind, qreal screenWidth) const
     return std::max<qreal>(0, screenWidth - 2 * listX(kind));
 }
 
-QRectF ParkingLayout::tile(TileKind kind, int index, int count, qreal listWidth) const
+QRectF ParkingLayout::tile(TileKind kind, int index, int count, qreal listWidth, qreal listHeight) const
 {
     if (index < 0 || index >= count)
         return {};
     const int perRow = tilesPerRow(kind);
-    const qreal side = tileSide(kind, listWidth);
+    const qreal side = tileSide(kind, listWidth, listHeight, count);
     const int row = index / perRow;
     const int column = index % perRow;
     const int inRow = std::min(perRow, count - row * perRow);
@@ -43,13 +48,13 @@ QRectF ParkingLayout::tile(TileKind kind, int index, int count, qreal listWidth)
     return {x, row * (side + TILE_GAP), side, side};
 }
 
-qreal ParkingLayout::gridHeight(TileKind kind, int count, qreal listWidth) const
+qreal ParkingLayout::gridHeight(TileKind kind, int count, qreal listWidth, qreal listHeight) const
 {
     if (count <= 0)
         return 0;
     const int perRow = tilesPerRow(kind);
     const int rows = (count + perRow - 1) / perRow;
-    return rows * tileSide(kind, listWidth) + (rows - 1) * TILE_GAP;
+    return rows * tileSide(kind, listWidth, listHeight, count) + (rows - 1) * TILE_GAP;
 }
 
 QRectF ParkingLayout::innerSquare(qreal side, bool selected) const

@@ -50,18 +50,27 @@ public:
 
     using QObject::QObject;
 
+    // The least side of a colour tile that is shrunk to fit the list's height.
+    static constexpr qreal MIN_FITTED_COLOR_TILE = 80;
+    // Room kept free under the last row of tiles.
+    static constexpr qreal LIST_BOTTOM = 20;
+
     Q_INVOKABLE [[nodiscard]] int tilesPerRow(TileKind kind) const;
-    // width / 4 − 20 for colours, width / 6 − 10 for numbers and letters; never negative.
-    Q_INVOKABLE [[nodiscard]] qreal tileSide(TileKind kind, qreal listWidth) const;
+    // width / 4 − 20 for colours, width / 6 − 10 for numbers and letters; never negative. Given the
+    // list's height and the number of tiles, colour tiles are made smaller where their rows would
+    // not fit in it (a tablet lying down), so that every zone shows, down to
+    // MIN_FITTED_COLOR_TILE; numbers and letters, many more, scroll instead.
+    Q_INVOKABLE [[nodiscard]] qreal tileSide(TileKind kind, qreal listWidth, qreal listHeight = 0, int count = 0) const;
     // The list's left edge and width on a screen of that width: colours use the whole width, numbers
     // and letters the width less 40, centred.
     Q_INVOKABLE [[nodiscard]] qreal listX(TileKind kind) const;
     Q_INVOKABLE [[nodiscard]] qreal listWidth(TileKind kind, qreal screenWidth) const;
     // Tile `index` of `count` in the list: rows 10 apart, each row centred on its own, no outer
     // margin. An empty rectangle for an index outside the list.
-    Q_INVOKABLE [[nodiscard]] QRectF tile(TileKind kind, int index, int count, qreal listWidth) const;
+    Q_INVOKABLE [[nodiscard]] QRectF tile(TileKind kind, int index, int count, qreal listWidth,
+                                          qreal listHeight = 0) const;
     // The height of all the rows of `count` tiles (0 for none).
-    Q_INVOKABLE [[nodiscard]] qreal gridHeight(TileKind kind, int count, qreal listWidth) const;
+    Q_INVOKABLE [[nodiscard]] qreal gridHeight(TileKind kind, int count, qreal listWidth, qreal listHeight = 0) const;
     // The inner square of a tile of that side, in the tile's coordinates: inset 2, 4 when selected.
     Q_INVOKABLE [[nodiscard]] QRectF innerSquare(qreal side, bool selected) const;
     // What a tile shows of its element (a `colore`, `posto` or `sel` element): the zone's colour or

@@ -44,8 +44,8 @@ QRectF turnedPhoto(const QSizeF &area, const QSizeF &photo, bool rightAligned)
 {
     if (area.isEmpty() || photo.isEmpty())
         return {};
-    // Turned, the photograph's width runs down the area.
-    const qreal scale = area.height() / photo.width();
+    // Turned, the photograph's width runs down the area and its height across it.
+    const qreal scale = std::min(area.height() / photo.width(), area.width() / photo.height());
     const qreal width = photo.width() * scale;
     const qreal height = photo.height() * scale;
     const qreal turnedLeft = rightAligned ? area.width() - height : (area.width() - height) / 2;

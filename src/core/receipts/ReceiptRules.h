@@ -37,8 +37,9 @@ enum class SaveCheck {
 [[nodiscard]] qint64 nextId(qint64 moment, const QVariantList &stored);
 
 // Where a photograph of the given size is drawn before it is turned 90° clockwise about its centre,
-// so that turned it is as high as the area and, when rightAligned, has its right edge on the
-// area's right edge (else it is centred across). The rectangle is in the area's coordinates.
+// so that turned it is as high as the area, or as wide where the area is the narrower for it (the
+// whole photograph always shows), centred down the area and, when rightAligned, with its right
+// edge on the area's right edge (else centred across). The rectangle is in the area's coordinates.
 [[nodiscard]] QRectF turnedPhoto(const QSizeF &area, const QSizeF &photo, bool rightAligned);
 
 } // namespace ReceiptRules

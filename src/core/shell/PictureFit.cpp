@@ -6,9 +6,7 @@ QRectF PictureFit::fit(const QSizeF &picture, const QSizeF &frame)
 {
     if (picture.isEmpty() || frame.isEmpty())
         return {};
-    const qreal factor = picture.height() > picture.width()
-        ? std::min(frame.width() / picture.width(), frame.height() / picture.height())
-        : frame.width() / picture.width();
+    const qreal factor = std::min(frame.width() / picture.width(), frame.height() / picture.height());
     const QSizeF s = picture * factor;
     return {(frame.width() - s.width()) / 2, (frame.height() - s.height()) / 2, s.width(), s.height()};
 }

@@ -3,8 +3,9 @@
 #include <QRectF>
 #include <QSizeF>
 
-// How a loaded picture is placed in its frame: a picture taller than wide is fitted inside the frame,
-// a wider one (or a square) is scaled to the frame's width; either way it is centred in the frame.
+// How a loaded picture is placed in its frame: as large as the frame holds it whole, keeping its
+// proportions (a landscape photograph in a portrait frame takes the frame's width, and in a frame
+// wider than itself, as on a tablet lying down, the frame's height), centred in the frame.
 namespace PictureFit {
 [[nodiscard]] QRectF fit(const QSizeF &picture, const QSizeF &frame);
 // Scaled to the width keeping its proportions and centred (the language screen's background).

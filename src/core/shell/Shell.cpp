@@ -6,9 +6,14 @@
 #include "app/Paths.h"
 #include "app/Settings.h"
 
-qreal Shell::logoHeight(qreal stageWidth, qreal ownHeight) const
+qreal Shell::logoHeight(qreal stageWidth, qreal ownWidth, qreal ownHeight, qreal buttonsWidth) const
 {
-    return ShellGeometry::logoHeight(SizeClass::of(stageWidth), ownHeight);
+    return ShellGeometry::logoHeight(SizeClass::of(stageWidth), QSizeF(ownWidth, ownHeight), stageWidth, buttonsWidth);
+}
+
+qreal Shell::logoX(qreal stageWidth) const
+{
+    return ShellGeometry::logoX(SizeClass::of(stageWidth));
 }
 
 QRectF Shell::toggleRect(qreal stageWidth, qreal logoHeight) const

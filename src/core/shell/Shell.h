@@ -15,7 +15,9 @@ class Shell : public QObject, public Singleton<Shell>
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE [[nodiscard]] qreal logoHeight(qreal stageWidth, qreal ownHeight) const;
+    Q_INVOKABLE [[nodiscard]] qreal logoHeight(qreal stageWidth, qreal ownWidth, qreal ownHeight,
+                                               qreal buttonsWidth) const;
+    Q_INVOKABLE [[nodiscard]] qreal logoX(qreal stageWidth) const;
     Q_INVOKABLE [[nodiscard]] QRectF toggleRect(qreal stageWidth, qreal logoHeight) const;
     Q_INVOKABLE [[nodiscard]] QSizeF headerButtonSize(qreal stageWidth, qreal skinWidth, qreal skinHeight) const;
     Q_INVOKABLE [[nodiscard]] QRectF flagRect(qreal stageWidth, qreal stageHeight, qreal skinWidth,

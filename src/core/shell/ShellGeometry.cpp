@@ -1,11 +1,17 @@
 #include "shell/ShellGeometry.h"
 
+#include <algorithm>
+
 using SizeClass::Large;
 using SizeClass::Small;
 
-qreal ShellGeometry::logoHeight(SizeClass::Class c, qreal ownHeight)
+qreal ShellGeometry::logoHeight(SizeClass::Class c, const QSizeF &own, qreal stageWidth, qreal buttonsWidth)
 {
-    return c == Small ? 60 : (c == Large ? 150 : ownHeight);
+    const qreal height = c == Small ? 60 : (c == Large ? 150 : own.height());
+    if (stageWidth <= 0 || own.width() <= 0 || own.height() <= 0)
+        return height;
+    const qreal room = std::max<qreal>(0, stageWidth - logoX(c) - LOGO_GAP - buttonsWidth);
+    return std::min(height, room * own.height() / own.width());
 }
 
 QSizeF ShellGeometry::toggleSize(SizeClass::Class c)

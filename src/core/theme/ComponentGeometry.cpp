@@ -9,9 +9,9 @@ SizeClass::Class toClass(int sizeClass)
 }
 } // namespace
 
-qreal ComponentGeometry::subHeaderHeight(int sizeClass)
+qreal ComponentGeometry::subHeaderHeight(int sizeClass, qreal scale, qreal medium)
 {
-    return SubHeaderGeometry::height(toClass(sizeClass));
+    return SubHeaderGeometry::height(toClass(sizeClass), scale, medium);
 }
 
 QSizeF ComponentGeometry::subHeaderIconSize(int sizeClass, const QSizeF &own)
@@ -46,4 +46,11 @@ QRectF ComponentGeometry::spinner(const QSizeF &stage, qreal raise)
 {
     return {(stage.width() - SPINNER_SIDE) / 2, (stage.height() - SPINNER_SIDE) / 2 - raise, SPINNER_SIDE,
             SPINNER_SIDE};
+}
+
+qreal ComponentGeometry::readableWidth(qreal stageWidth, qreal stageHeight, qreal scale)
+{
+    if (SizeClass::of(stageWidth) != SizeClass::Large || stageWidth <= stageHeight)
+        return stageWidth;
+    return std::min(stageWidth, READABLE_WIDTH * std::max(qreal(1), scale));
 }

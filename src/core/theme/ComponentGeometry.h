@@ -20,9 +20,17 @@ public:
     // The least room between a feed spinner and the controls above the screen's free area.
     static constexpr qreal SPINNER_GAP = 10;
 
+    // The widest column of text or list rows a large stage lying down shows, at the theme's scale 1.
+    static constexpr qreal READABLE_WIDTH = 1000;
+
     using QObject::QObject;
 
-    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass);
+    // The width of a screen's column of text or rows: the stage's width, but on a large stage lying
+    // down (a tablet or a kiosk on its side) no more than READABLE_WIDTH times the theme's scale,
+    // a column the screen centres, so that lines stay readable and rows within an eye's reach.
+    Q_INVOKABLE [[nodiscard]] static qreal readableWidth(qreal stageWidth, qreal stageHeight, qreal scale);
+
+    Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass, qreal scale = 1, qreal medium = 100);
     Q_INVOKABLE [[nodiscard]] static QSizeF subHeaderIconSize(int sizeClass, const QSizeF &own);
     Q_INVOKABLE [[nodiscard]] static SubHeaderGeometry subHeader(int sizeClass, const QSizeF &header,
                                                                  const QSizeF &title, const QSizeF &iconOwn,

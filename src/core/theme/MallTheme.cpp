@@ -1,5 +1,7 @@
 #include "theme/MallTheme.h"
 
+#include "theme/SizeClass.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -140,15 +142,24 @@ void MallTheme::start(QScreen *screen)
     connect(screen, &QScreen::physicalDotsPerInchChanged, this, follow);
 }
 
-qreal MallTheme::densityScale(bool scalingEnabled, bool densityKnown, qreal dotsPerInch, qreal stageWidth)
+qreal MallTheme::densityScale(bool scalingEnabled, bool densityKnown, qreal dotsPerInch, qreal stageWidth,
+                             qreal stageHeight)
 {
     if (!scalingEnabled)
         return 1;
     const bool byDensity = densityKnown && dotsPerInch > 0;
     const qreal raw = byDensity ? dotsPerInch / DESIGN_DPI : stageWidth / DESIGN_STAGE_WIDTH;
-    if (!(raw > 0))
-        return 1;
-    return std::clamp(raw, MIN_SCALE, byDensity ? MAX_SCALE : qreal(1));
+    const qreal density = raw > 0 ? std::clamp(raw, MIN_SCALE, byDensity ? MAX_SCALE : qreal(1)) : qreal(1);
+    return std::max(density, fillScale(stageWidth, stageHeight));
+}
+
+qreal MallTheme::fillScale(qreal stageWidth, qreal stageHeight)
+{
+    if (SizeClass::of(stageWidth) != SizeClass::Large)
+        return 0;
+    // A stage whose height is not known yet is taken for a standing one.
+    const qreal shorter = stageHeight > 0 ? std::min(stageWidth, stageHeight) : stageWidth;
+    return std::clamp(shorter / DESIGN_STAGE_WIDTH, qreal(1), MAX_SCALE);
 }
 
 void MallTheme::setScalingEnabled(bool enabled)
@@ -167,15 +178,16 @@ void MallTheme::setScreenDensity(bool densityKnown, qreal dotsPerInch)
     updateScale();
 }
 
-void MallTheme::setStageWidth(qreal width)
+void MallTheme::setStageSize(qreal width, qreal height)
 {
     m_stageWidth = width;
+    m_stageHeight = height;
     updateScale();
 }
 
 void MallTheme::updateScale()
 {
-    const qreal next = densityScale(m_scalingEnabled, m_densityKnown, m_dotsPerInch, m_stageWidth);
+    const qreal next = densityScale(m_scalingEnabled, m_densityKnown, m_dotsPerInch, m_stageWidth, m_stageHeight);
     if (qFuzzyCompare(next, m_scale))
         return;
     m_scale = next;

@@ -51,17 +51,23 @@ public:
 
     // The density scale: dotsPerInch (of one stage unit) over DESIGN_DPI where the density is known,
     // clamped to [MIN_SCALE, MAX_SCALE]; else stageWidth over DESIGN_STAGE_WIDTH clamped to
-    // [MIN_SCALE, 1]: a window of unknown density stands for a phone up to the design width, and a
-    // wider one for a tablet, whose density is no higher than the design phone's. 1 with scaling off.
+    // [MIN_SCALE, 1]: a window of unknown density stands for a phone up to the design width.
+    // A large stage (a tablet or a kiosk, either way up) takes at least its fill scale. 1 with
+    // scaling off.
     [[nodiscard]] static qreal densityScale(bool scalingEnabled, bool densityKnown, qreal dotsPerInch,
-                                            qreal stageWidth);
+                                            qreal stageWidth, qreal stageHeight);
+    // The scale at which a large stage's content fills it as the design phone's fills the phone:
+    // the stage's shorter side over DESIGN_STAGE_WIDTH, no less than 1 (what the widest medium
+    // stage has) and no more than MAX_SCALE; 0 for a stage that is not large. Standing or lying,
+    // a stage is as wide as its shorter side allows a column of the design's proportions to be.
+    [[nodiscard]] static qreal fillScale(qreal stageWidth, qreal stageHeight);
 
     [[nodiscard]] qreal scale() const { return m_scale; }
     [[nodiscard]] bool scalingEnabled() const { return m_scalingEnabled; }
     void setScalingEnabled(bool enabled);
     // What the display says about itself; the scale follows.
     void setScreenDensity(bool densityKnown, qreal dotsPerInch);
-    void setStageWidth(qreal width);
+    void setStageSize(qreal width, qreal height);
 
     // Loads the embedded fonts from a directory; false when one could not be loaded.
     bool loadFonts(const QString &directory = DEFAULT_FONT_DIR);
@@ -91,6 +97,7 @@ private:
     bool m_densityKnown = false;
     qreal m_dotsPerInch = DESIGN_DPI;
     qreal m_stageWidth = DESIGN_STAGE_WIDTH;
+    qreal m_stageHeight = 0;
     qreal m_scale = 1;
     bool m_fontsLoaded = false;
     QHash<QString, QString> m_families;

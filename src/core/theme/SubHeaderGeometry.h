@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <algorithm>
+
 // Where a screen's sub-header puts its icon, title and subtitle: the subtitle's letters just above the
 // red rule at the bottom of the background, and above them the icon and the title as one group,
 // centred across the header and vertically in the space left, the icon a gap away from the title and
@@ -40,8 +42,13 @@ public:
     QRectF title;
     QRectF subTitle;
 
-    // Height of a sub-header in a size class, where the screen does not say otherwise.
-    [[nodiscard]] static qreal height(SizeClass::Class c) { return c == SizeClass::Small ? 80 : 100; }
+    // Height of a sub-header in a size class: 80 small, `medium` (100 where the screen does not say
+    // otherwise) in the medium class, and that times the theme's scale when large, so that a title
+    // and a subtitle scaled with a large stage's texts keep the room they have on a phone.
+    [[nodiscard]] static qreal height(SizeClass::Class c, qreal scale = 1, qreal medium = 100)
+    {
+        return c == SizeClass::Small ? 80 : (c == SizeClass::Large ? medium * std::max(qreal(1), scale) : medium);
+    }
     // The icon's shown size: 50 × 50 in the small class, its own size otherwise.
     [[nodiscard]] static QSizeF iconSize(SizeClass::Class c, const QSizeF &own);
     // The top of the red rule in a header of that height.

@@ -51,9 +51,10 @@ Rectangle {
         id: logoImage
         objectName: "logo"
         texture: header.themeStyle.texture("logo")
-        x: Stage.small ? 10 : 20
-        // Small and large classes fix its height; the medium class shows it at its own.
-        height: Shell.logoHeight(Stage.width, textureSize.height)
+        x: Shell.logoX(Stage.width)
+        // Small and large classes fix its height; the medium class shows it at its own. Lower
+        // where the back and menu buttons would cover it.
+        height: Shell.logoHeight(Stage.width, textureSize.width, textureSize.height, slot.width)
         width: textureSize.height > 0 ? textureSize.width * height / textureSize.height : 0
     }
 

@@ -31,7 +31,7 @@ Item {
     }
 
     implicitWidth: Math.max(themeStyle.minWidth, Stage.width)
-    implicitHeight: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
+    implicitHeight: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
     clip: true
 
     TextureImage {

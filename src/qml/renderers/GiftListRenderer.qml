@@ -56,8 +56,8 @@ Item {
                 objectName: pair.modelData.name
                 y: 20 * row.designScale
                 width: pair.width
-                // Up to the next caption: a long name wraps, then shrinks, then is cut short.
-                height: 70 * row.designScale
+                // Up to a clear gap above the next caption: a long name wraps, then shrinks, then is cut short.
+                height: 60 * row.designScale
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

@@ -23,7 +23,10 @@ Item {
     Accessible.selectable: true
     Accessible.selected: row.selected
     Accessible.onPressAction: row.tapped()
-    height: NewsRules.rowHeight(titleText.height)
+    // The height of the list the row is in and its number of rows, which large stages share out.
+    property real listHeight: 0
+    property int rowCount: 0
+    height: NewsRules.rowHeight(titleText.height, Stage.sizeClass, listHeight, rowCount)
 
     Rectangle {
         anchors.fill: parent

@@ -24,3 +24,10 @@ struct GiftLayoutForeign
 public:
     static GiftLayout *create(QQmlEngine *, QJSEngine *) { return new GiftLayout(); }
 };
+
+struct GiftHomePlacesForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GiftHomePlaces)
+    QML_VALUE_TYPE(giftHomePlaces)
+};

@@ -6,8 +6,8 @@ Stage *Stage::instance()
 {
     static Stage *stage = [] {
         auto *s = new Stage();
-        // The theme's scale follows the stage width where the display does not report its density.
-        MallTheme::instance()->setStageWidth(s->m_width);
+        // The theme's scale follows the stage's size where the display does not report its density.
+        MallTheme::instance()->setStageSize(s->m_width, s->m_height);
         QObject::connect(MallTheme::instance(), &MallTheme::changed, s, &Stage::changed);
         return s;
     }();
@@ -26,7 +26,7 @@ void Stage::resize(qreal width, qreal height)
         return;
     m_width = width;
     m_height = height;
-    MallTheme::instance()->setStageWidth(width);
+    MallTheme::instance()->setStageSize(width, height);
     emit changed();
 }
 

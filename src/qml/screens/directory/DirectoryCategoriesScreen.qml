@@ -64,7 +64,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: Stage.small ? 80 : 100
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         subTitle: ""
         iconTexture: Icons.texture(screen.icon)
     }
@@ -82,9 +82,9 @@ ScreenBase {
     DirectoryList {
         id: list
         objectName: "list"
-        x: 20
+        x: (screen.width - width) / 2
         y: searchButton.y + searchButton.height + 10
-        width: screen.width - 40
+        width: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale) - 40
         height: screen.height - y
         rows: rows
         richText: screen.richText

@@ -45,7 +45,10 @@ ScreenBase {
     Flickable {
         id: flick
         objectName: "flick"
-        anchors.fill: parent
+        // A column of readable width, centred on a large stage lying down.
+        x: (parent.width - width) / 2
+        width: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale)
+        height: parent.height
         contentWidth: width
         contentHeight: column.y + column.height + 20
         flickableDirection: Flickable.VerticalFlick
@@ -58,14 +61,16 @@ ScreenBase {
             // A margin under the top header, so that the logo and the button do not press on it.
             y: Stage.small ? 8 : 16
             width: flick.width - 40
-            height: Stage.small ? 60 : 100
+            height: (Stage.small ? 60 : 100) * grow
+            // A large stage's strip, logo and button grow with its texts.
+            readonly property real grow: Stage.large ? Math.max(1, Stage.scale) : 1
 
             Image {
                 id: logo
                 objectName: "logo"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Stage.small ? 110 : 154
-                height: Stage.small ? 57 : 80
+                width: (Stage.small ? 110 : 154) * strip.grow
+                height: (Stage.small ? 57 : 80) * strip.grow
                 fillMode: Image.Stretch
                 // Decoded at the size shown, so that it is sharp at every density.
                 sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
@@ -94,8 +99,8 @@ ScreenBase {
                 objectName: "mapButton"
                 anchors.right: parent.right
                 y: screen.buttonAtTop ? 0 : (parent.height - height) / 2
-                width: Stage.width * 0.45
-                height: Stage.small ? 60 : 80
+                width: flick.width * 0.45
+                height: (Stage.small ? 60 : 80) * strip.grow
                 text: qsTr("SHOW ON MAP")
                 label.width: width - 12
                 label.wrapMode: Text.Wrap

@@ -58,16 +58,16 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: Stage.small ? 80 : 120
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale, 120)
         iconTexture: Icons.texture(screen.icon)
     }
 
     DirectoryList {
         id: list
         objectName: "list"
-        x: 20
+        x: (screen.width - width) / 2
         y: header.height
-        width: screen.width - 40
+        width: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale) - 40
         height: screen.height - y
         rows: rows
         richText: screen.richText

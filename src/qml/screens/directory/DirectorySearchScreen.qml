@@ -65,7 +65,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: Stage.small ? 80 : 100
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         subTitle: ""
         iconTexture: Icons.texture(screen.icon)
     }

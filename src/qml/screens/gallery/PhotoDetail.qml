@@ -38,7 +38,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: qsTr("PHOTOGALLERY")
         subTitle: ""
         iconTexture: Icons.texture("photogallery_small")

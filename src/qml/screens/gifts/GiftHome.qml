@@ -2,33 +2,45 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vendolo
 
-// The entry of the gift ideas: a coloured page with the gift picture across its top, the headline
-// and the two buttons that open the gift lists and the wish list.
+// The entry of the gift ideas: a coloured page with the gift picture across its top and, centred in
+// the rest of the page, the headline on a band of its own and the two buttons that open the gift
+// lists and the wish list.
 GiftScreen {
     id: screen
 
     readonly property classStyle themeStyle: MallTheme.style("GiftHome", Stage.scale)
-    readonly property real margin: GiftLayout.homeMargin(Stage.width)
-    readonly property rect leftButton: GiftLayout.homeButton(Stage.width, Stage.height, false)
-    readonly property rect rightButton: GiftLayout.homeButton(Stage.width, Stage.height, true)
+    readonly property giftHomePlaces places: GiftLayout.home(Qt.size(width, height), pageTop, picture.textureSize,
+                                                              headline.implicitHeight)
+    readonly property rect leftButton: places.leftButton
+    readonly property rect rightButton: places.rightButton
 
     pageColor: "#1f4d3a"
     onShowing: currentLanguage = SessionManager.language
 
+    // The picture's own top colour on either side where it is narrower than the screen.
+    Rectangle {
+        y: screen.places.picture.y
+        width: screen.width
+        height: screen.places.picture.height
+        color: "#c23b40"
+    }
+
     TextureImage {
+        id: picture
         objectName: "giftBackground"
         texture: "gift_bg"
-        y: screen.pageTop
-        width: screen.width
-        height: textureSize.width > 0 ? width * textureSize.height / textureSize.width : 0
+        x: screen.places.picture.x
+        y: screen.places.picture.y
+        width: screen.places.picture.width
+        height: screen.places.picture.height
     }
 
     ThemedText {
         id: headline
         objectName: "descTxt"
-        x: screen.margin
-        width: screen.width - 2 * screen.margin
-        y: screen.leftButton.y - screen.margin - height
+        x: screen.places.headline.x
+        width: screen.places.headline.width
+        y: screen.places.headline.y
         text: qsTr("OUR BEST CHRISTMAS PROPOSALS!")
         textStyle: screen.themeStyle.text("descTxt")
         horizontalAlignment: Text.AlignHCenter

@@ -48,7 +48,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: InfoRules.subHeaderHeight(Stage.sizeClass)
+        height: InfoRules.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: screen.title.toUpperCase()
         subTitle: ""
         iconTexture: Icons.texture(screen.page.icon)
@@ -64,15 +64,16 @@ ScreenBase {
         text: qsTr("Stay updated, follow us on Facebook")
         icon.width: InfoRules.socialIconSide(Stage.sizeClass) || icon.implicitWidth
         icon.height: InfoRules.socialIconSide(Stage.sizeClass) || icon.implicitHeight
-        // A label too long for a narrow screen wraps beside the icon rather than running off it.
-        label.width: Math.min(label.implicitWidth, width - icon.width - 3 * padding)
+        // A label too long for a narrow screen wraps beside the icon rather than running off it,
+        // kept clear of the red stripe at the left and of the right edge.
+        label.width: Math.min(label.implicitWidth, width - icon.width - 6 * padding)
         label.wrapMode: Text.WordWrap
         onClicked: LinkOpener.open(InfoRules.socialPageUrl())
     }
 
     // The white page under the button, or under the header on a page without one.
     Rectangle {
-        y: InfoRules.pageTop(Stage.sizeClass, screen.page.socialButton)
+        y: InfoRules.pageTop(Stage.sizeClass, screen.page.socialButton, Stage.scale)
         width: screen.width
         height: Math.max(0, screen.height - y)
         color: "#ffffff"
@@ -82,9 +83,13 @@ ScreenBase {
         id: flick
         objectName: "column"
         visible: screen.columnShown
-        y: InfoRules.columnTop(Stage.sizeClass, screen.page.socialButton)
-        width: InfoRules.columnWidth(Stage.width)
-        height: InfoRules.columnHeight(Stage.height, Stage.sizeClass, screen.page.socialButton)
+        // A column of readable width, centred where the stage is wider (a large stage lying down).
+        readonly property real stageColumn: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale)
+        x: (Stage.width - stageColumn) / 2
+        y: InfoRules.columnTop(Stage.sizeClass, screen.page.socialButton, Stage.scale)
+        width: InfoRules.columnWidth(stageColumn)
+        height: InfoRules.columnHeight(Stage.height, Stage.sizeClass, screen.page.socialButton,
+                                           Stage.scale)
         contentWidth: width
         contentHeight: entries.height + 2 * InfoRules.columnPadding
         flickableDirection: Flickable.VerticalFlick
@@ -102,7 +107,7 @@ ScreenBase {
                 delegate: TextPageBlock {
                     required property var modelData
                     objectName: "textBlock"
-                    width: InfoRules.entryWidth(Stage.width)
+                    width: InfoRules.entryWidth(flick.stageColumn)
                     html: modelData.html
                     color: modelData.color
                     font.pixelSize: InfoRules.textPixelSize(modelData.size, screen.textScale)
@@ -112,7 +117,7 @@ ScreenBase {
             GeoMapButton {
                 objectName: "mapPicture"
                 visible: screen.page.mapPicture
-                width: InfoRules.entryWidth(Stage.width)
+                width: InfoRules.entryWidth(flick.stageColumn)
                 height: InfoRules.mapPictureHeight(width)
                 onClicked: LinkOpener.open(InfoRules.mapServiceUrl())
             }

@@ -173,7 +173,7 @@ ScreenBase {
     SubHeader {
         id: header
         width: screen.width
-        height: Stage.small ? 80 : 100
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: rules.title
         subTitle: ""
         iconTexture: Icons.map_small

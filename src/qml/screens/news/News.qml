@@ -50,7 +50,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: qsTr("NEWS")
         subTitle: ""
         iconTexture: Icons.texture("news_small")
@@ -63,8 +63,9 @@ ScreenBase {
         // The row last chosen; -1 when none.
         property int selectedIndex: -1
 
+        x: (screen.width - width) / 2
         y: header.height
-        width: screen.width
+        width: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale)
         height: screen.height - y
         model: rows
         clip: true
@@ -90,6 +91,8 @@ ScreenBase {
         delegate: NewsListRenderer {
             id: row
             width: list.width
+            listHeight: list.height
+            rowCount: list.count
             selected: row.index === list.selectedIndex
             focusShown: row.ListView.isCurrentItem && list.activeFocus
             onTapped: list.choose(row.index)

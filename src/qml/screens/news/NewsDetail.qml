@@ -31,7 +31,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: qsTr("NEWS")
         subTitle: ""
         iconTexture: Icons.texture("news_small")
@@ -40,8 +40,9 @@ ScreenBase {
     Flickable {
         id: flick
         objectName: "flick"
+        x: (screen.width - width) / 2
         y: header.height
-        width: screen.width
+        width: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale)
         height: screen.height - y
         contentWidth: width
         contentHeight: column.height + 40

@@ -18,7 +18,9 @@ ScreenBase {
     // 20 %, all flush with the right margin.
     readonly property real inputWidth: Stage.width * 0.65
     readonly property real smallWidth: Stage.width * 0.2
-    readonly property real inputHeight: Stage.small ? 44 : Stage.large ? 80 : 64
+    // A large stage standing has the height for rows as tall as its texts are scaled.
+    readonly property real rowGrow: Stage.large && Stage.height > Stage.width ? Math.max(1, Stage.scale) : 1
+    readonly property real inputHeight: (Stage.small ? 44 : Stage.large ? 80 : 64) * rowGrow
     readonly property int inputFontSize: Stage.small ? 18 : Stage.large ? 34 : 28
 
     // Empties the eight inputs and selects "M".
@@ -88,7 +90,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: Stage.small ? 80 : 100
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: qsTr("NEWSLETTER")
         subTitle: ""
         iconTexture: Icons.newsletter_small
@@ -201,7 +203,7 @@ ScreenBase {
             id: column
             y: 20
             width: flick.width
-            spacing: 10
+            spacing: 10 * screen.rowGrow
 
             ThemedText {
                 id: titleTxt

@@ -56,7 +56,7 @@ ParkingScreen {
         width: ParkingLayout.listWidth(screen.kind, screen.width)
         height: Math.max(0, screen.height - y)
         contentWidth: width
-        contentHeight: ParkingLayout.gridHeight(screen.kind, screen.tiles.length, width) + 20
+        contentHeight: ParkingLayout.gridHeight(screen.kind, screen.tiles.length, width, height) + 20
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -67,7 +67,8 @@ ParkingScreen {
                 id: slot
                 required property var modelData
                 required property int index
-                readonly property rect cell: ParkingLayout.tile(screen.kind, index, screen.tiles.length, grid.width)
+                readonly property rect cell: ParkingLayout.tile(screen.kind, index, screen.tiles.length, grid.width,
+                                                                  grid.height)
 
                 objectName: "tile" + index
                 x: cell.x

@@ -27,7 +27,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass)
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
         title: qsTr("Parking").toUpperCase()
         subTitle: ""
         iconTexture: Icons.texture("parking_small")

@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vendolo
 
-// A receipt's photograph turned 90° clockwise and as high as this item, right-aligned in it or
-// centred across. A new photograph hides the old one at once and shows the spinner until it has
+// A receipt's photograph turned 90° clockwise, as high as this item or as wide where it is the
+// narrower for it (never cut), right-aligned in it or centred across. A new photograph hides the old one at once and shows the spinner until it has
 // loaded; the same photograph again stays on view. One that cannot be loaded (its copy gone or
 // damaged) shows the "not available" picture instead of a spinner that never stops.
 Item {

@@ -59,7 +59,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: Stage.small ? 80 : 130
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale, 130)
         title: qsTr("Ticket").toUpperCase()
         subTitle: ""
         iconTexture: Icons.ticket_small
@@ -89,11 +89,13 @@ ScreenBase {
     }
 
     // The square button, as wide as 40 % of the screen, centred vertically on the screen but never
-    // over the description field.
+    // over the description field nor the wide button: smaller where the room between them is lower
+    // (a screen lying down).
     Loader {
         id: squareLoader
         objectName: "squareButton"
-        readonly property real side: Math.round(screen.width * 0.4)
+        readonly property real side: Math.round(Math.max(0, Math.min(screen.width * 0.4,
+                                                                     wideButton.y - 15 - (field.y + field.height + 15))))
         x: 20
         y: Math.min(Math.max((screen.height - side) / 2, field.y + field.height + 15),
                     wideButton.y - 15 - side)

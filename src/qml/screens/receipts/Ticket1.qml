@@ -33,7 +33,7 @@ ScreenBase {
         id: header
         objectName: "subHeader"
         width: screen.width
-        height: Stage.small ? 80 : 130
+        height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale, 130)
         title: qsTr("Tickets").toUpperCase()
         subTitle: ""
         iconTexture: Icons.ticket_small
