@@ -19,6 +19,7 @@ PACKAGES=(
   libqrencode-dev zbar-tools
   nginx-light
   clang libclang-rt-14-dev
+  lintian devscripts appstream desktop-file-utils
 )
 
 missing=()

@@ -117,7 +117,7 @@ private slots:
     // Back to home in the stored language, with everything typed cleared; not on the language screen.
     void idleResetGoesHome()
     {
-        KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("ita"));
+        KeyValueStore(Settings::folders().config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("ita"));
         Main main;
         QSignalSpy cleared(&main, &Main::inputCleared);
         QSignalSpy shown(&main, &Main::showRequested);
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(main.buttonsVisible());
         QCOMPARE(cleared.size(), 1);
 
-        KeyValueStore(SessionManager::STORE).remove(SessionManager::KEY_LANGUAGE);
+        KeyValueStore(Settings::folders().config, SessionManager::STORE).remove(SessionManager::KEY_LANGUAGE);
         SessionManager::resetInstance();
         Main first;
         QSignalSpy firstCleared(&first, &Main::inputCleared);
