@@ -222,7 +222,7 @@ private slots:
     // link opened while nobody touched it (the wait starts again with the link).
     void idleFromALinkedScreen()
     {
-        KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("ita"));
+        KeyValueStore(Settings::folders().config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("ita"));
         auto timer = std::make_unique<FakeTimer>();
         FakeTimer *t = timer.get();
         IdleWatch watch(90'000, std::move(timer));
@@ -280,7 +280,7 @@ private slots:
     void showOnMapRoutesFromTheKiosk()
     {
         standAt(QStringLiteral("T5"));
-        KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("eng"));
+        KeyValueStore(Settings::folders().config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("eng"));
         Main main;
         QSignalSpy shown(&main, &Main::showRequested);
         main.start();
