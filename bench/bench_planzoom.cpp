@@ -99,18 +99,18 @@ RouteWindow *routeWindow(int width)
         std::fprintf(stderr, "bench_planzoom: the route screen has no controller or viewport\n");
         return nullptr;
     }
-    w.rules->setSettleDelay(0);
+    w.rules->scene()->setSettleDelay(0);
     QMetaObject::invokeMethod(w.screen.get(), "showing");
     w.rules->update(QStringLiteral("T12"), QStringLiteral("shop"));
     waitFor([&] { return w.rules->gridReady() && w.viewport->placed(); });
     w.rules->findPathFrom(QStringLiteral("T111"));
-    waitFor([&] { return w.rules->routeVisible(); });
+    waitFor([&] { return w.rules->scene()->routeVisible(); });
     // Every picture decoded and drawn once before anything is timed.
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
         (void)w.window->grabWindow();
     }
-    if (!w.viewport->placed() || !w.rules->routeVisible()) {
+    if (!w.viewport->placed() || !w.rules->scene()->routeVisible()) {
         std::fprintf(stderr, "bench_planzoom: the route did not show at width %d\n", width);
         w.viewport = nullptr;
         return nullptr;

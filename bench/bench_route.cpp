@@ -30,8 +30,8 @@ QStringList starts()
 std::unique_ptr<PathFinderController> settledOnT12(qreal planWidth)
 {
     auto c = std::make_unique<PathFinderController>();
-    c->setPlanWidth(planWidth);
-    c->setSettleDelay(0);
+    c->scene()->setPlanWidth(planWidth);
+    c->scene()->setSettleDelay(0);
     c->update(QStringLiteral("T12"), QStringLiteral("shop"));
     while (!c->gridReady())
         QCoreApplication::processEvents();
@@ -45,7 +45,7 @@ void BM_FindPathToRoutePicture(benchmark::State &state)
     qsizetype i = 0;
     for (auto _ : state) {
         c->findPathFrom(codes.at(i++ % codes.size()));
-        benchmark::DoNotOptimize(c->routePicture());
+        benchmark::DoNotOptimize(c->scene()->routePicture());
     }
     state.counters["solved"] = c->result() == QLatin1String("solved");
 }

@@ -471,9 +471,31 @@
         <source>ESCALATOR</source>
         <translation>SCALE MOBILI</translation>
     </message>
+    <message>
+        <source>This store is right here, where you are.</source>
+        <translation>Questo negozio è proprio qui, dove ti trovi.</translation>
+    </message>
+    <message>
+        <source>Continue on your phone</source>
+        <translation>Continua sul telefono</translation>
+    </message>
 </context>
 <context>
-    <name>FeedMessage</name>
+    <name>HereMarker</name>
+    <message>
+        <source>You are here</source>
+        <translation>Sei qui</translation>
+    </message>
+</context>
+<context>
+    <name>MapManager</name>
+    <message>
+        <source>You are here: %1</source>
+        <translation>Sei qui: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FeedStatus</name>
     <message>
         <source>Content not available</source>
         <translation>Contenuto non disponibile</translation>
@@ -948,7 +970,7 @@
     </message>
 </context>
 <context>
-    <name>FeedStatus</name>
+    <name>FeedMessage</name>
     <message>
         <source>Content not available</source>
         <translation>Contenuto non disponibile</translation>

@@ -11,7 +11,7 @@ TARGETS=(content_reader grid_reader image_rule server_html stored_values)
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVENDOLO_FUZZ=ON -DVENDOLO_SANITIZE=ON -DVENDOLO_BUILD_APP=OFF -DVENDOLO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target "${TARGETS[@]/#/fuzz_}"
+cmake --build "$BUILD_DIR" -j "${VENDOLO_JOBS:-$(nproc)}" --target "${TARGETS[@]/#/fuzz_}"
 
 seed() { # target, files...
   local dir="$BUILD_DIR/corpus/$1"

@@ -22,7 +22,8 @@ def contexts(path):
 
 
 def attr(value):
-    return escape(value, {'"': '&quot;'})
+    # lupdate's escaping, so that a merged file and a refreshed one are the same bytes.
+    return escape(value, {'"': '&quot;', "'": '&apos;'})
 
 
 def write_message(lines, message):
@@ -30,7 +31,7 @@ def write_message(lines, message):
     lines.append(f'    <message{attrs}>')
     for child in message:
         cattrs = ''.join(f' {k}="{attr(v)}"' for k, v in child.attrib.items())
-        text = escape(child.text or '')
+        text = attr(child.text or '')
         if text == '' and not len(child):
             lines.append(f'        <{child.tag}{cattrs}></{child.tag}>')
         else:
@@ -56,7 +57,7 @@ def merge(ours_path, theirs_path):
     lines.append(f'<TS{tattrs}>')
     for name, messages in merged:
         lines.append('<context>')
-        lines.append(f'    <name>{escape(name)}</name>')
+        lines.append(f'    <name>{attr(name)}</name>')
         for m in messages:
             write_message(lines, m)
         lines.append('</context>')

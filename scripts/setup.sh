@@ -16,9 +16,10 @@ PACKAGES=(
   qt6-l10n-tools qt6-tools-dev qt6-qpa-plugins libgl-dev
   fonts-roboto-unhinted fonts-open-sans
   xvfb xauth libgtest-dev libbenchmark-dev
-  libqrencode-dev
+  libqrencode-dev zbar-tools
   nginx-light
   clang libclang-rt-14-dev
+  lintian devscripts appstream desktop-file-utils
 )
 
 missing=()

@@ -6,18 +6,24 @@
 #include "Stage.h"
 #include "app/Vendolo.h"
 #include "content/DataManager.h"
+#include "parking/ParkingRecord.h"
+#include "receipts/ReceiptStore.h"
+#include "storage/FileManager.h"
 #include "storage/KeyValueStore.h"
+#include "storage/OldLayoutMove.h"
 #include "session/SessionManager.h"
 #include "app/Settings.h"
 #include "theme/MallTheme.h"
 #include "platform/IdleWatch.h"
 #include "platform/LinkForwarder.h"
 #include "platform/LinkOpener.h"
+#include "site/MapManager.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QStandardPaths>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QRegularExpression>
@@ -44,19 +50,38 @@ int main(int argc, char *argv[])
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
+    // --help and --version answer in a terminal without a display too.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 || qstrcmp(argv[i], "--help-all") == 0
+            || qstrcmp(argv[i], "--version") == 0 || qstrcmp(argv[i], "-v") == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Vendolo"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Vendolo"));
+    // The name is the window's class (WM_CLASS, the desktop entry's StartupWMClass); the desktop
+    // file name its app id on Wayland.
+    QGuiApplication::setApplicationName(QStringLiteral("vendolo"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vendolo"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VENDOLO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VENDOLO_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vendolo/" VENDOLO_APP_ID ".svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Vendolo, the visitor's guide to the mall."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QList<QCommandLineOption> settingOptions = {
         {QStringLiteral("origin"), QStringLiteral("Content server origin (scheme://host[:port])."), QStringLiteral("url")},
         {QStringLiteral("social-page-url"), QStringLiteral("The mall's social page link."), QStringLiteral("url")},
         {QStringLiteral("map-service-url"), QStringLiteral("The map service link."), QStringLiteral("url")},
-        {QStringLiteral("storage-dir"), QStringLiteral("Storage directory."), QStringLiteral("dir")},
+        {QStringLiteral("storage-dir"),
+         QStringLiteral("One folder for the settings, the kept data and the content copies, in place of the XDG folders."),
+         QStringLiteral("dir")},
         {QStringLiteral("packaged-dir"), QStringLiteral("Packaged content directory."), QStringLiteral("dir")},
+        {QStringLiteral("kiosk-location"),
+         QStringLiteral("Kiosk: where it stands, a location code (T12, P1, S15a): \"You are here\" on its floor's "
+                        "plans, routes from it and a code to carry the route to a phone."),
+         QStringLiteral("code")},
+        {QStringLiteral("picture-hosts"), QStringLiteral("Hosts besides the origin's that pictures may come from (a CDN), comma-separated."),
+         QStringLiteral("hosts")},
     };
     parser.addOptions(settingOptions);
     const QCommandLineOption kioskOption(QStringLiteral("kiosk"),
@@ -128,12 +153,22 @@ int main(int argc, char *argv[])
         settingArgs << QStringLiteral("--storage-dir") << scratch->path();
     }
     Settings::load(settingArgs);
+    // A kiosk told to stand where the mall has no location would draw its marker and routes
+    // nowhere: it does not start.
+    if (const QString place = Settings::values().kioskLocation.trimmed();
+        !place.isEmpty() && !MapManager::instance()->hasPlaceholder(place)) {
+        std::fprintf(stderr, "vendolo: kiosk location \"%s\" is not a location of the mall "
+                             "(a code of the location table, such as T12, P1 or S15a)\n",
+                     qPrintable(place));
+        return 2;
+    }
 
-    // One app per storage directory: a later start hands its link (or only its wish to be seen) to
-    // the running app, which comes to the front, and leaves, so that two apps never write the same
+    // One app per data folder: a later start hands its link (or only its wish to be seen) to the
+    // running app, which comes to the front, and leaves, so that two apps never write the same
     // stores. Otherwise this app takes the links of later starts, from now on.
+    const StorageFolders folders = Settings::folders();
     const QString startLink = parser.isSet(openOption) ? parser.value(openOption) : parser.positionalArguments().value(0);
-    const QString linkSocket = LinkForwarder::socketName(Settings::storageDir());
+    const QString linkSocket = LinkForwarder::socketName(folders.data);
     LinkForwarder forwarder;
     if (!scripted) {
         if (LinkForwarder::forward(linkSocket, startLink))
@@ -142,9 +177,21 @@ int main(int argc, char *argv[])
         if (!forwarder.listen(linkSocket) && LinkForwarder::forward(linkSocket, startLink))
             return 0;
     }
+
+    // Where files are kept: each store and service is handed its folder. The folder of earlier
+    // versions is moved into the XDG folders on the first start that finds it; a storage directory
+    // an earlier version wrote has its stores come up out of "stores/".
+    if (const QString given = Settings::storageDir(); given.isEmpty())
+        OldLayoutMove::run(StorageFolders::oldLayout(), folders);
+    else if (QFileInfo(QDir(given).filePath(QStringLiteral("stores"))).isDir())
+        OldLayoutMove::run(given, folders);
+    SessionManager::instance()->setStoreFolder(folders.config);
+    ParkingRecord::setFolder(folders.data);
+    ReceiptStore::setFolder(folders.data);
+    FileManager::instance()->setFolder(folders.cache);
     // The language screen is seen only while no language is stored, so a tour to it stores none.
     if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
-        KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
+        KeyValueStore(folders.config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
 
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -152,10 +199,9 @@ int main(int argc, char *argv[])
         ScreenTour::installWarningCounter();
 
     // The composition root: the services in the order they depend on each other. The session
-    // (stored language, connectivity) reads the settings; the theme needs the screen; the feeds ask
-    // the session; the lifecycle owner and the router come last and are handed over for the run.
+    // (stored language, connectivity) has its folder from above; the theme needs the screen; the
+    // feeds ask the session; the lifecycle owner and the router come last and are handed over.
     // The map tables load on first use, when a map screen is first shown.
-    SessionManager::instance();
     MallTheme::instance()->start(QGuiApplication::primaryScreen());
     DataManager::instance();
     Vendolo vendolo;
@@ -174,7 +220,7 @@ int main(int argc, char *argv[])
     if (kiosk && !scripted) {
         idle = std::make_unique<IdleWatch>(Settings::idleTimeoutSeconds() * 1000);
         app.installEventFilter(idle.get());
-        QObject::connect(idle.get(), &IdleWatch::idle, &main, &Main::idleReset);
+        main.watchIdle(idle.get());
     }
     // The promotional link, once per launch; scripted runs and kiosks never open one.
     if (!scripted && !kiosk)
@@ -186,10 +232,9 @@ int main(int argc, char *argv[])
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     MapImages::install(view.engine());
-    // The pictures seen online are kept in the platform's cache location.
-    PictureNetwork::install(view.engine(),
-                            QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-                                .filePath(QStringLiteral("pictures")));
+    // The pictures seen online are kept in the cache folder, beside the content copies.
+    PictureNetwork::install(view.engine(), QDir(folders.cache).filePath(QStringLiteral("pictures")));
+    view.setTitle(QStringLiteral("Vendolo"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
     view.resize(sizeMatch.captured(1).toInt(), sizeMatch.captured(2).toInt());

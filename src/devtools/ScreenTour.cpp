@@ -120,6 +120,8 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
                }};
     // The route screen: "pathfinder" shows a store alone; "pathfinder/sameFloor" a route on its floor;
     // "pathfinder/firstLeg" and "pathfinder/secondLeg" the two legs of a route from another floor.
+    // "pathfinder/otherFloor" shows a store on the first floor as "pathfinder" does (on a kiosk with
+    // a place, the route to it from there), "pathfinder/otherFloorSecondLeg" after its continue.
     if (screenId.startsWith(QLatin1String("pathfinder"))) {
         const QString view = screenId.section(QLatin1Char('/'), 1);
         const QString store = view.isEmpty() || view == QLatin1String("sameFloor") ? QStringLiteral("T12")
@@ -129,8 +131,11 @@ QList<ScreenTour::Step> ScreenTour::stepsTo(const QString &screenId)
               << Step{ScreenId::SHOPS, Event::SHOP_SELECTED,
                       QVariantMap{{QStringLiteral("placeholder"), store}}}
               << Step{ScreenId::SHOP_DETAIL, Event::MAP_REQUEST, store};
-        if (view.isEmpty())
+        if (view.isEmpty() || view == QLatin1String("otherFloor"))
             return steps;
+        // A kiosk with a place routes from itself at once: the two legs to a store on another floor.
+        if (view == QLatin1String("otherFloorSecondLeg"))
+            return steps << Step{ScreenId::PATHFINDER, QString(), QStringLiteral("continueRoute"), true};
         const QString start = view == QLatin1String("sameFloor") ? QStringLiteral("T111") : QStringLiteral("T1");
         steps << Step{ScreenId::PATHFINDER, Event::PATH_REQUEST, {}}
               << Step{ScreenId::PATH_SHOP_CATEGORIES, Event::CATEGORY_PATH_SELECTED, {}}

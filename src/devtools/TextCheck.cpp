@@ -126,10 +126,13 @@ void TextCheck::look(QQuickItem *item)
         if (!a->clip())
             continue;
         const QRectF area = a->mapRectToScene(QRectF(0, 0, a->width(), a->height()));
-        if (a->inherits("QQuickFlickable")) {
+        // A panel that pans what it clips (a floor plan) says so with a `pans` property; it
+        // shows what is panned into view, as a page shows what is scrolled into view.
+        const bool pans = a->property("pans").toBool();
+        if (pans || a->inherits("QQuickFlickable")) {
             // Held whole only along the ways the page does not scroll.
-            const bool scrollsSideways = number(a, "contentWidth") > a->width() + TOLERANCE;
-            const bool scrollsUpDown = number(a, "contentHeight") > a->height() + TOLERANCE;
+            const bool scrollsSideways = pans || number(a, "contentWidth") > a->width() + TOLERANCE;
+            const bool scrollsUpDown = pans || number(a, "contentHeight") > a->height() + TOLERANCE;
             if (reachesOut(t.shown, area, !scrollsSideways, !scrollsUpDown))
                 cutBy << describe(a);
             t.shown = t.shown.intersected(area);

@@ -48,6 +48,10 @@ private slots:
         QTest::newRow("too wide for a list") << "Flickable { width: 100; height: 100; contentHeight: 400; clip: true;"
                                                 "  Text { text: 'A row much too wide'; " + text + " } }"
                                              << QStringList{QStringLiteral("clipped")};
+        // A panel that pans its content both ways (a floor plan) cuts only what a pan brings in.
+        QTest::newRow("panned plan") << "Item { x: 10; y: 10; width: 40; height: 40; clip: true; property bool pans: true;"
+                                        "  Text { x: 20; text: 'A long line'; " + text + " } }"
+                                     << QStringList();
     }
     void faults()
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "storage/FileManager.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ inline void start()
     values.storageDir = QDir::tempPath() + QStringLiteral("/vendolo-fuzz-storage-none");
     values.packagedDir = QStringLiteral(VENDOLO_SOURCE_ASSETS_DIR);
     Settings::set(values);
+    FileManager::instance()->setFolder(values.storageDir);
 }
 
 inline QByteArray bytes(const uint8_t *data, size_t size)

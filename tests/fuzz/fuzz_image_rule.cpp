@@ -19,7 +19,7 @@ VENDOLO_FUZZ_TARGET
             if (!online) {
                 const QString file = QFileInfo(source.toLocalFile()).canonicalFilePath();
                 const QString packaged = QFileInfo(Settings::packagedDir()).canonicalFilePath() + QLatin1Char('/');
-                const QString storage = QFileInfo(Settings::storageDir()).absoluteFilePath() + QLatin1Char('/');
+                const QString storage = QFileInfo(FileManager::instance()->folder()).absoluteFilePath() + QLatin1Char('/');
                 if (!source.isLocalFile() || (!file.startsWith(packaged) && !file.startsWith(storage)))
                     __builtin_trap();
             }

@@ -91,7 +91,7 @@ public:
     // A key of a persistent store as its file holds it now (read afresh, as a new run would).
     Q_INVOKABLE QVariant storedValue(const QString &store, const QString &key) const
     {
-        return KeyValueStore(store).value(key).toVariant();
+        return KeyValueStore(Settings::storageDir(), store).value(key).toVariant();
     }
     Q_INVOKABLE int requestCount(const QString &path) const { return m_server ? m_server->requestCount(path) : 0; }
     Q_INVOKABLE bool setFault(const QString &path, const QString &rule)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Settings.h"
 #include "platform/Clock.h"
 #include "receipts/ReceiptCamera.h"
 #include "receipts/ReceiptPhotos.h"
@@ -52,7 +53,7 @@ public:
     Q_INVOKABLE bool remove(const QString &path) { return QFile::remove(path); }
 
     // Forgets every stored receipt.
-    Q_INVOKABLE void clearStored() { KeyValueStore(ReceiptStore::STORE).remove(ReceiptStore::KEY); }
+    Q_INVOKABLE void clearStored() { KeyValueStore(Settings::folders().data, ReceiptStore::STORE).remove(ReceiptStore::KEY); }
 
     // A file where the photographs' folder should be, so that no copy can be written (root too);
     // false takes it away and puts the folder back. The copy's warning, expected meanwhile, is not

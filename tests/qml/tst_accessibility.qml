@@ -129,7 +129,7 @@ TestCase {
             { tag: "floor1", open: () => {
                 show("map");
                 const s = raiseFrom("map", "floorSelected", { id: 1 }, "floor1");
-                tryVerify(() => s.controller.planShown, 5000);
+                tryVerify(() => s.controller.scene.planShown, 5000);
             }, expect: ["Button/target_P1"] },
             { tag: "pickers", open: () => loadedList(raiseFrom("map", "search", null, "allCategories")),
               expect: ["ListItem/"] },

@@ -56,7 +56,7 @@ TestCase {
     function floorPlan(floor: int): FloorPlan {
         const screen = createTemporaryObject(floorComponent, test, { floor: floor, screenId: "floor" + floor });
         verify(screen);
-        screen.controller.settleDelay = 0;
+        screen.controller.scene.settleDelay = 0;
         screen.showing();
         tryVerify(() => screen.planView.viewport.placed, 3000);
         waitForRendering(screen);
@@ -135,7 +135,7 @@ TestCase {
         compare(floor.planView.viewport.scaleX, 1);
 
         const route = createTemporaryObject(routeComponent, test, { screenId: "pathfinder" });
-        route.controller.settleDelay = 0;
+        route.controller.scene.settleDelay = 0;
         route.showing();
         route.update("P39", "shop");
         tryVerify(() => route.controller.gridReady, 3000);
@@ -169,21 +169,19 @@ TestCase {
             const c = colourAt(image, p);
             verify(c.r > 0.7 && c.g > 0.1 && c.g < 0.3 && c.b < 0.1, "origin marker red at " + p + ": " + c);
         }
-        // Each label shown is a box of its marker's colour where the rules put it, inside the
-        // extent panning is clamped to.
-        const extent = route.planView.viewport.contentSize;
-        verify(extent.width >= route.planView.viewport.bound.width);
-        verify(extent.height >= route.planView.viewport.bound.height);
-        for (const m of [dest, origin, rules.escalatorMarker]) {
-            if (!m.visible)
+        // Each marker label shown is a box of its marker's colour where the scene put it.
+        const viewport = route.planView.viewport;
+        const labelBoxes = [];
+        for (const l of rules.scene.markerLabels) {
+            if (l.text === "")
                 continue;
-            verify(m.labelRect.x + m.labelRect.width <= extent.width + 1e-6, "label right " + m.label);
-            verify(m.labelRect.y + m.labelRect.height <= extent.height + 1e-6, "label bottom " + m.label);
-            const p = content.mapToItem(root, m.labelRect.x + 2, m.labelRect.y + 2);
+            const box = Qt.rect(viewport.x + l.x, viewport.y + l.y, l.width, l.height);
+            labelBoxes.push(box);
+            const p = route.mapToItem(root, box.x + 2, box.y + 2);
             const c = colourAt(image, p);
-            const want = Qt.color(m.color);
+            const want = Qt.color(l.color);
             verify(Math.abs(c.r - want.r) < 0.05 && Math.abs(c.g - want.g) < 0.05 && Math.abs(c.b - want.b) < 0.05,
-                   m.label + " label " + want + " at " + p + ": " + c);
+                   l.text + " label " + want + " at " + p + ": " + c);
         }
         const cells = rules.routeCells;
         verify(cells.length > 0 === expectRoute);
@@ -191,9 +189,15 @@ TestCase {
         const over = [];
         for (const m of [rules.originMarker, rules.destinationMarker, rules.escalatorMarker])
             if (m.visible)
-                over.push(m.rect, m.labelRect);
-        const covered = (p) => over.some(r => p.x >= r.x - 2 && p.x <= r.x + r.width + 2
-                                               && p.y >= r.y - 2 && p.y <= r.y + r.height + 2);
+                over.push(content.mapToItem(route, m.rect.x, m.rect.y, m.rect.width, m.rect.height));
+        over.push(...labelBoxes);
+        for (const l of rules.scene.labels)
+            if (l.text !== "")
+                over.push(Qt.rect(viewport.x + l.x, viewport.y + l.y, l.width, l.height));
+        const covered = (c) => {
+            const p = content.mapToItem(route, c.x, c.y);
+            return over.some(r => p.x >= r.x - 2 && p.x <= r.x + r.width + 2 && p.y >= r.y - 2 && p.y <= r.y + r.height + 2);
+        };
         let seen = 0, red = 0;
         for (const cell of cells) {
             const centre = Qt.point((cell.x + 0.5) * rules.cellSize, (cell.y + 0.5) * rules.cellSize);
@@ -324,7 +328,7 @@ TestCase {
         verifyDrawn(root, route, true);
         mouseClick(go);
         compare(rules.mode, "1");
-        tryVerify(() => rules.routeVisible, 5000);
+        tryVerify(() => rules.scene.routeVisible, 5000);
         compare(rules.title, "GROUND FLOOR");
         compare(rules.description, "Now you are on the Ground Floor. <br>Follow the path to arrive to the store");
         verifyDrawn(root, route, true);
@@ -401,12 +405,14 @@ TestCase {
     }
 
     // The store names over each floor: shown at rest and zoomed, never two overlapping on the screen,
-    // each text inside its box, longer names once zoomed.
+    // each text inside its box, longer names once zoomed, staying with the plan as it moves. (Their
+    // geometry against numbers, markers and the route is tst_planlayers'.)
     function test_labelsNeverOverlap_data() {
         return [{ tag: "floor0", floor: 0 }, { tag: "floor1", floor: 1 }, { tag: "floor2", floor: 2 }];
     }
     function test_labelsNeverOverlap(data) {
         const screen = floorPlan(data.floor);
+        const scene = screen.controller.scene;
         const layer = findChild(screen, "labelLayer");
         const shown = () => {
             const out = [];
@@ -434,25 +440,14 @@ TestCase {
             return labels;
         };
         const atRest = check(1);
-        // Each name lies on its unit's tap target, centred on it unless that would cross the screen's
-        // edge, and inside the screen.
-        for (const l of atRest) {
-            const t = findChild(screen, "target_" + l.objectName.substring(6));
-            const c = t.mapToItem(screen, t.width / 2, t.height / 2);
-            verify(l.x >= 0 && l.x + l.width <= screen.width + 0.01, l.objectName + " off the screen");
-            const centred = Math.abs(l.x + l.width / 2 - c.x) < 4 && Math.abs(l.y + l.height / 2 - c.y) < 4;
-            const atEdge = l.x < 0.01 || l.x + l.width > screen.width - 0.01;
-            verify(centred || (atEdge && Math.abs(l.y + l.height / 2 - c.y) < 4 && l.x <= c.x && c.x <= l.x + l.width),
-                   l.objectName + " at " + (l.x + l.width / 2) + "," + (l.y + l.height / 2) + " not on " + c);
-        }
         const restLength = atRest.reduce((n, l) => n + l.children[0].text.length, 0) / atRest.length;
         const viewport = screen.planView.viewport;
         viewport.zoom(PlanViewport.Begin, 3, 3, Qt.point(screen.width / 2, screen.height / 2));
-        compare(screen.controller.labelZoom, viewport.scaleX);
+        compare(scene.labelZoom, viewport.scaleX);
         const zoomed = check(3);
         // Labels stay at their units as the plan moves under them.
         const first = zoomed[0];
-        const entry = screen.controller.labels.find(e => "label_" + e.code === first.objectName);
+        const entry = scene.labels.find(e => "label_" + e.code === first.objectName);
         compare(first.x, viewport.x + entry.x);
         const zoomedLength = zoomed.reduce((n, l) => n + l.children[0].text.length, 0) / zoomed.length;
         verify(zoomedLength > restLength, "zoomed names are no longer than at rest");
@@ -473,8 +468,9 @@ TestCase {
         compare(corner, Qt.point(screen.planView.viewport.bound.x, screen.planView.viewport.bound.y));
     }
 
-    // The building rests under the buttons and texts, as large as the space left allows and centred
-    // in it; its markers and labels stay clear of the texts.
+    // The building rests in the panel under the buttons and texts, across its width less the
+    // margins, centred in it (or, taller than the panel, with the view's markers in sight), clipped
+    // to the panel; its marker labels stay clear of the texts.
     function test_planRestsClearOfTheTexts_data() {
         return [
             { tag: "320x420, first leg", width: 320, height: 420, origin: "T1" },
@@ -490,7 +486,7 @@ TestCase {
         route.width = data.width;
         route.height = data.height;
         const rules = route.controller;
-        rules.settleDelay = 0;
+        rules.scene.settleDelay = 0;
         route.showing();
         route.update("P39", "shop");
         tryVerify(() => rules.gridReady, 3000);
@@ -501,24 +497,40 @@ TestCase {
         const bound = route.planView.viewport.bound;
         const texts = findChild(route, "description");
         const textsBottom = texts.mapToItem(route, 0, texts.height).y;
-        const k = bound.width / rules.planImageSize.width;
-        const d = rules.drawnRect;
+        const k = bound.width / rules.scene.planImageSize.width;
+        const d = rules.scene.drawnRect;
         const drawn = Qt.rect(bound.x + d.x * k, bound.y + d.y * k, d.width * k, d.height * k);
         const area = route.planArea;
-        verify(drawn.y >= textsBottom, "building top " + drawn.y + " over the texts ending at " + textsBottom);
-        verify(drawn.x >= -0.01 && drawn.x + drawn.width <= data.width + 0.01, "building outside the width");
-        verify(drawn.y + drawn.height <= data.height + 0.01, "building bottom " + (drawn.y + drawn.height));
+        verify(area.y >= textsBottom, "panel top " + area.y + " over the texts ending at " + textsBottom);
+        const clip = findChild(route, "planClip");
+        verify(clip.clip);
+        compare(Qt.rect(clip.x, clip.y, clip.width, clip.height), area);
+        const margin = route.planView.viewport.margin;
         fuzzyCompare(drawn.x + drawn.width / 2, area.x + area.width / 2, 0.5);
-        fuzzyCompare(drawn.y + drawn.height / 2, area.y + area.height / 2, 0.5);
-        // As large as the space allows: it fills the space's width or its height, less the margins.
-        verify(Math.abs(drawn.width - (area.width - 2 * route.planView.viewport.margin)) < 0.5
-               || Math.abs(drawn.height - (area.height - 2 * route.planView.viewport.margin)) < 0.5, "not fitted");
-        // Every marker and label shown lies under the texts.
+        const tall = drawn.height > area.height - 2 * margin;
+        if (!tall) {
+            fuzzyCompare(drawn.y + drawn.height / 2, area.y + area.height / 2, 0.5);
+        } else {
+            // It still covers the panel, and the view's markers lie in it.
+            verify(drawn.y <= area.y + margin + 0.5 && drawn.y + drawn.height >= area.y + area.height - margin - 0.5);
+            for (const m of [rules.originMarker, rules.destinationMarker, rules.escalatorMarker])
+                if (m.visible) {
+                    const c = route.planView.content.mapToItem(route, m.rect.x + m.rect.width / 2, m.rect.y + m.rect.height / 2);
+                    verify(c.y >= area.y && c.y <= area.y + area.height, "a marker out of the panel at " + c);
+                }
+        }
+        // Across the panel's width less the margins, unless that would make it more than half as tall
+        // again as the panel or leave the view's markers out of it.
+        const f = rules.focus;
+        verify(Math.abs(drawn.width - (area.width - 2 * margin)) < 0.5
+               || Math.abs(drawn.height - 1.5 * (area.height - 2 * margin)) < 0.5
+               || Math.abs(f.height * k - (area.height - 2 * margin)) < 0.5, "not fitted");
+        // Every marker label shown lies under the texts.
         let shown = 0;
-        for (const m of [rules.originMarker, rules.destinationMarker, rules.escalatorMarker])
-            if (m.visible) {
+        for (const l of rules.scene.markerLabels)
+            if (l.text !== "") {
                 ++shown;
-                verify(bound.y + Math.min(m.labelRect.y, m.rect.y) >= textsBottom, "a marker over the texts");
+                verify(route.planView.viewport.y + l.y >= textsBottom, "a label over the texts");
             }
         verify(shown >= 1);
     }

@@ -9,6 +9,7 @@
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
 #include "app/Settings.h"
+#include "storage/FileManager.h"
 #include "platform/LinkOpener.h"
 #include "theme/MallTheme.h"
 
@@ -89,6 +90,7 @@ public slots:
                 v.packagedDir = own;
         }
         Settings::set(v);
+        FileManager::instance()->setFolder(m_storage.path());
         MallTheme::instance()->start(QGuiApplication::primaryScreen());
         s_previous = qInstallMessageHandler(handler);
         QmlTestAccessibility::activate();

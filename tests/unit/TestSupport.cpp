@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "session/SessionManager.h"
+#include "storage/FileManager.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -14,11 +15,15 @@ TestSupport::Sandbox::Sandbox(const QString &origin)
     values.storageDir = storage.path();
     values.packagedDir = QStringLiteral(VENDOLO_ASSETS_DIR);
     Settings::set(values);
+    FileManager::instance()->setFolder(storage.path());
     SessionManager::resetInstance();
 }
 
 TestSupport::Sandbox::~Sandbox()
 {
+    // A sandbox made before this one went away may already have taken its place.
+    if (FileManager::instance()->folder() == storage.path())
+        FileManager::instance()->setFolder(QString());
     SessionManager::resetInstance();
 }
 

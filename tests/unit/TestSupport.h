@@ -10,8 +10,8 @@
 // every warning turned into a failure.
 namespace TestSupport {
 
-// Points the settings at a new empty storage directory (kept alive by the returned object) and the
-// packaged content of the source tree, with the given origin.
+// Points the settings, and the content copies, at a new empty storage directory (kept alive by the
+// returned object) and the packaged content of the source tree, with the given origin.
 struct Sandbox
 {
     explicit Sandbox(const QString &origin = QStringLiteral("http://127.0.0.1:9"));

@@ -36,7 +36,7 @@ QByteArray readFile(const QString &path)
 
 QString cachePath(const QString &folder, const QString &file)
 {
-    return Settings::storagePath(QStringLiteral("local/xml/%1/%2").arg(folder, file));
+    return QDir(Settings::storageDir()).filePath(QStringLiteral("local/xml/%1/%2").arg(folder, file));
 }
 
 // One document with the children every kind selects, each named "Stored": a stored copy that no
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(ContentReader::text(first, QStringLiteral("logo")),
                  m_server->origin() + QStringLiteral("/wp-content/uploads/logos/trattoria.png"));
         // A packaged document is not what the server sent: nothing is stored.
-        QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
+        QVERIFY(!QFileInfo::exists(QDir(Settings::storageDir()).filePath(QStringLiteral("local"))));
 
         goOnline();
         data()->getRestaurants();
@@ -221,7 +221,7 @@ private slots:
         data()->getNews();
         QVERIFY(loaded.wait());
         QCOMPARE(ContentReader::text(data()->news()[0], QStringLiteral("title")), QStringLiteral("Packaged ita news"));
-        QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
+        QVERIFY(!QFileInfo::exists(QDir(Settings::storageDir()).filePath(QStringLiteral("local"))));
     }
 
     void searchRecordsAreUniqueAndSortedByCharacterCode()
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(restaurants.wait());
         QCOMPARE(ids(data()->restaurantsSearch()), (QStringList{QStringLiteral("31"), QStringLiteral("30")}));
         // Search lists write no copy.
-        QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
+        QVERIFY(!QFileInfo::exists(QDir(Settings::storageDir()).filePath(QStringLiteral("local"))));
     }
 
     void everyFeedOfTheTableLoadsAndRelaysByName()
@@ -572,7 +572,7 @@ private slots:
         const QList<QDomElement> before = data()->shops();
         m_sandbox->values.packagedDir = m_sandbox->storage.path() + QStringLiteral("/nothing-here");
         Settings::set(m_sandbox->values);
-        QDir(Settings::storagePath(QStringLiteral("local"))).removeRecursively();
+        QDir(QDir(Settings::storageDir()).filePath(QStringLiteral("local"))).removeRecursively();
         for (const QString &file : {QStringLiteral("stores.xml"), QStringLiteral("ristorante.xml")})
             m_server->setFault(QStringLiteral("/app_mobile/xml/ita/") + file, QStringLiteral("500"));
 
@@ -631,7 +631,7 @@ private slots:
         QTRY_COMPARE(news.count(), 2);
         QCOMPARE(m_server->requestCount(QStringLiteral("/app_mobile/xml/ita/news.xml")), 1);
         QCOMPARE(ContentReader::text(data()->news()[0], QStringLiteral("title")), QStringLiteral("Packaged ita news"));
-        QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
+        QVERIFY(!QFileInfo::exists(QDir(Settings::storageDir()).filePath(QStringLiteral("local"))));
     }
 
     void missingPackagedCopyCompletesNothing()
@@ -652,7 +652,7 @@ private slots:
             names << args.first().toString();
         names.sort();
         QCOMPARE(names, (QStringList{QStringLiteral("park"), QStringLiteral("photos"), QStringLiteral("shops")}));
-        QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
+        QVERIFY(!QFileInfo::exists(QDir(Settings::storageDir()).filePath(QStringLiteral("local"))));
     }
 
     void galleryPositionsReplaceTheDocumentsIndex()
@@ -707,7 +707,7 @@ private slots:
                  (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
         QCOMPARE(ContentReader::text(data()->giftLists()[0], QStringLiteral("name")), QStringLiteral("Natale"));
         QCOMPARE(m_server->requestCount(QStringLiteral("/")), 0);
-        QVERIFY(!QFileInfo::exists(Settings::storagePath(QStringLiteral("local"))));
+        QVERIFY(!QFileInfo::exists(QDir(Settings::storageDir()).filePath(QStringLiteral("local"))));
     }
 
     void tickets()
@@ -717,7 +717,7 @@ private slots:
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(data()->tickets(), QVariantList());
         QJsonObject ticket{{QStringLiteral("description"), QStringLiteral("scarpe")}};
-        KeyValueStore(ReceiptStore::STORE).setValue(ReceiptStore::KEY, QJsonArray{ticket, ticket});
+        KeyValueStore(Settings::folders().data, ReceiptStore::STORE).setValue(ReceiptStore::KEY, QJsonArray{ticket, ticket});
         data()->getTickets();
         QCOMPARE(loaded.count(), 2);
         QCOMPARE(data()->tickets().size(), 2);

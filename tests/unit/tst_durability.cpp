@@ -57,7 +57,7 @@ bool write(Store store, qint64 generation, KeyValueStore &settings)
         record.letterSet = true;
         QJsonObject stored = record.toJson().toObject();
         stored.insert(QStringLiteral("filler"), valueOf(generation));
-        return KeyValueStore(ParkingRecord::STORE).setValue(ParkingRecord::KEY, stored);
+        return KeyValueStore(Settings::folders().data, ParkingRecord::STORE).setValue(ParkingRecord::KEY, stored);
     }
     case Store::NewsCopy:
         return FileManager::instance()->saveXML(
@@ -71,15 +71,15 @@ QString read(Store store)
 {
     switch (store) {
     case Store::Settings:
-        return KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).toString();
+        return KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).toString();
     case Store::Parking: {
-        const QJsonValue stored = KeyValueStore(ParkingRecord::STORE).value(ParkingRecord::KEY);
+        const QJsonValue stored = KeyValueStore(Settings::folders().data, ParkingRecord::STORE).value(ParkingRecord::KEY);
         const QString filler = stored.toObject().value(QStringLiteral("filler")).toString();
         const ParkingRecord record = ParkingRecord::fromJson(stored);
         return record.isComplete() && record.number == QString::number(generationOf(filler)) ? filler : QString();
     }
     case Store::NewsCopy: {
-        QFile file(Settings::storagePath(NEWS));
+        QFile file(QDir(Settings::storageDir()).filePath(NEWS));
         if (!file.open(QIODevice::ReadOnly))
             return {};
         const auto doc = ContentReader::parse(file.readAll());
@@ -93,11 +93,11 @@ QString pathOf(Store store)
 {
     switch (store) {
     case Store::Settings:
-        return KeyValueStore(QStringLiteral("settings")).filePath();
+        return KeyValueStore(Settings::folders().config, QStringLiteral("settings")).filePath();
     case Store::Parking:
-        return KeyValueStore(ParkingRecord::STORE).filePath();
+        return KeyValueStore(Settings::folders().data, ParkingRecord::STORE).filePath();
     case Store::NewsCopy:
-        return Settings::storagePath(NEWS);
+        return QDir(Settings::storageDir()).filePath(NEWS);
     }
     return {};
 }
@@ -125,7 +125,7 @@ private slots:
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         {
-            KeyValueStore settings(QStringLiteral("settings"));
+            KeyValueStore settings(Settings::folders().config, QStringLiteral("settings"));
             QVERIFY(write(store, 0, settings));
         }
         const QFileInfo target(pathOf(store));
@@ -135,7 +135,7 @@ private slots:
             const pid_t child = fork();
             QVERIFY(child >= 0);
             if (child == 0) {
-                KeyValueStore settings(QStringLiteral("settings"));
+                KeyValueStore settings(Settings::folders().config, QStringLiteral("settings"));
                 for (qint64 generation = last + 1;; ++generation)
                     write(store, generation, settings);
             }

@@ -170,7 +170,7 @@ private slots:
         QStringList copies;
         for (const DocumentKind &document : kind.documents) {
             if (document.copy != DocumentKind::Copy::None)
-                copies << Settings::storagePath(Paths::LOCAL_XML + QStringLiteral("ita/") + document.copyFile);
+                copies << QDir(Settings::storageDir()).filePath(Paths::LOCAL_XML + QStringLiteral("ita/") + document.copyFile);
             QString served; // path on the server, or empty for a packaged file
             QString file;
             switch (document.source) {

@@ -36,18 +36,18 @@ private slots:
         for (int f = 0; f < 3; ++f) {
             floors[f] = std::make_unique<FloorPlanController>();
             floors[f]->setFloor(f);
-            floors[f]->setSettleDelay(0);
-            floors[f]->setPlanWidth(360);
+            floors[f]->scene()->setSettleDelay(0);
+            floors[f]->scene()->setPlanWidth(360);
         }
         for (int f : shown) {
             floors[f]->showing();
-            QTRY_VERIFY(floors[f]->planShown());
+            QTRY_VERIFY(floors[f]->scene()->planShown());
         }
         for (int f = 0; f < 3; ++f) {
             const bool kept = decoded.contains(f);
-            QCOMPARE(floors[f]->planShown(), kept);
+            QCOMPARE(floors[f]->scene()->planShown(), kept);
             QCOMPARE(MapPictures::instance()->picture(QStringLiteral("floor%1-plan").arg(f)).isNull(), !kept);
-            QCOMPARE(floors[f]->planPicture().isEmpty(), !kept);
+            QCOMPARE(floors[f]->scene()->planPicture().isEmpty(), !kept);
         }
     }
 };

@@ -42,7 +42,7 @@ QByteArray readFile(const QString &path)
 
 QString copyPath(const QString &file)
 {
-    return Settings::storagePath(QStringLiteral("local/xml/ita/") + file);
+    return QDir(Settings::storageDir()).filePath(QStringLiteral("local/xml/ita/") + file);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -216,7 +216,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(data()->fromServer(QStringLiteral("news")), 10000);
         const QByteArray copy = readFile(copyPath(QStringLiteral("news.xml")));
         QVERIFY(copy.contains("Server ita news"));
-        QVERIFY(readFile(Settings::storagePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml"))))
+        QVERIFY(readFile(QDir(Settings::storageDir()).filePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml"))))
                     .startsWith("If-None-Match: \""));
 
         // The same document again: asked with its validator, answered 304, not announced twice.
@@ -237,7 +237,7 @@ private slots:
         spaced.replace("<data>", "<data>\n  <!-- an older copy -->\n");
         QVERIFY(spaced != copy);
         writeFile(copyPath(QStringLiteral("news.xml")), spaced);
-        QVERIFY(QFile::remove(Settings::storagePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml")))));
+        QVERIFY(QFile::remove(QDir(Settings::storageDir()).filePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml")))));
         DataManager::resetInstance();
         QSignalSpy same(data(), &DataManager::newsLoaded);
         data()->getNews();
@@ -247,7 +247,7 @@ private slots:
 
         // A different stored copy: the server's document replaces it on screen and on disk.
         writeFile(copyPath(QStringLiteral("news.xml")), STORED);
-        QVERIFY(QFile::remove(Settings::storagePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml")))));
+        QVERIFY(QFile::remove(QDir(Settings::storageDir()).filePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml")))));
         DataManager::resetInstance();
         QSignalSpy changed(data(), &DataManager::newsLoaded);
         data()->getNews();
@@ -264,7 +264,7 @@ private slots:
     void validatorsAreBoundedAnd304NeedsACopy()
     {
         writeFile(copyPath(QStringLiteral("news.xml")), STORED);
-        const QString validators = Settings::storagePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml")));
+        const QString validators = QDir(Settings::storageDir()).filePath(DocumentFeed::validatorsPath(QStringLiteral("local/xml/ita/news.xml")));
         goOnline();
         for (const QByteArray &bad : {"If-None-Match: \"" + QByteArray(DocumentFeed::MAX_VALIDATOR_BYTES, 'x') + "\"\n",
                                       QByteArray("If-None-Match: \"a\x01\"\n")}) {

@@ -36,7 +36,7 @@ class TestImageRule : public QObject
     QTemporaryDir m_packaged;
 
     [[nodiscard]] QString packaged(const QString &relative) const { return QDir(m_packaged.path()).filePath(relative); }
-    [[nodiscard]] QString stored(const QString &relative) const { return Settings::storagePath(relative); }
+    [[nodiscard]] QString stored(const QString &relative) const { return QDir(Settings::storageDir()).filePath(relative); }
 
 private slots:
     void init()

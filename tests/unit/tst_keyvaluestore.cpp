@@ -40,14 +40,14 @@ int writeBeyondTheLimit(Writer writer, const QByteArray &small, const QByteArray
     const auto write = [writer](const QByteArray &text) {
         if (writer == Writer::DocumentCopy)
             return FileManager::instance()->saveXML(COPY, QString::fromUtf8(text));
-        return KeyValueStore(QStringLiteral("settings")).setValue(QStringLiteral("language"), QString::fromUtf8(text));
+        return KeyValueStore(Settings::folders().config, QStringLiteral("settings")).setValue(QStringLiteral("language"), QString::fromUtf8(text));
     };
     if (!write(small))
         return -1;
     const pid_t child = fork();
     if (child == 0) {
         // The store reads its file before the limit is set.
-        KeyValueStore store(QStringLiteral("settings"));
+        KeyValueStore store(Settings::folders().config, QStringLiteral("settings"));
         if (kind == Limit::FileSize) {
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{4096, 4096};
@@ -74,14 +74,14 @@ int writeBeyondTheLimit(Writer writer, const QByteArray &small, const QByteArray
 QByteArray readBack(Writer writer)
 {
     if (writer == Writer::Store)
-        return KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).toString().toUtf8();
-    QFile file(Settings::storagePath(COPY));
+        return KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).toString().toUtf8();
+    QFile file(QDir(Settings::storageDir()).filePath(COPY));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString pathOf(Writer writer)
 {
-    return writer == Writer::Store ? KeyValueStore(QStringLiteral("settings")).filePath() : Settings::storagePath(COPY);
+    return writer == Writer::Store ? KeyValueStore(Settings::folders().config, QStringLiteral("settings")).filePath() : QDir(Settings::storageDir()).filePath(COPY);
 }
 
 } // namespace
@@ -97,19 +97,19 @@ private slots:
     void writtenValuesAreReadByTheNextInstance()
     {
         {
-            KeyValueStore store(QStringLiteral("settings"));
+            KeyValueStore store(Settings::folders().config, QStringLiteral("settings"));
             QVERIFY(!store.contains(QStringLiteral("language")));
             QVERIFY(store.setValue(QStringLiteral("language"), QStringLiteral("eng")));
             QVERIFY(store.setValue(QStringLiteral("parkingData"), QJsonObject{{QStringLiteral("color"), 8519851}}));
         }
-        KeyValueStore again(QStringLiteral("settings"));
+        KeyValueStore again(Settings::folders().config, QStringLiteral("settings"));
         QCOMPARE(again.value(QStringLiteral("language")).toString(), QStringLiteral("eng"));
         QCOMPARE(again.value(QStringLiteral("parkingData")).toObject().value(QStringLiteral("color")).toInt(), 8519851);
         // Stores are separate files.
-        QVERIFY(!KeyValueStore(QStringLiteral("parking")).contains(QStringLiteral("language")));
+        QVERIFY(!KeyValueStore(Settings::folders().data, QStringLiteral("parking")).contains(QStringLiteral("language")));
         // A null value is kept as null, not as a missing key.
         QVERIFY(again.setValue(QStringLiteral("language"), QJsonValue::Null));
-        QVERIFY(KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).isNull());
+        QVERIFY(KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).isNull());
     }
 
     void unreadableFileIsMovedAsideNotOverwritten_data()
@@ -122,7 +122,7 @@ private slots:
     void unreadableFileIsMovedAsideNotOverwritten()
     {
         QFETCH(QByteArray, bytes);
-        const QString path = KeyValueStore(QStringLiteral("settings")).filePath();
+        const QString path = KeyValueStore(Settings::folders().config, QStringLiteral("settings")).filePath();
         QDir().mkpath(QFileInfo(path).absolutePath());
         {
             QFile f(path);
@@ -130,7 +130,7 @@ private slots:
             f.write(bytes);
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; moved to")));
-        KeyValueStore store(QStringLiteral("settings"));
+        KeyValueStore store(Settings::folders().config, QStringLiteral("settings"));
         QVERIFY(!store.contains(QStringLiteral("language")));
         QVERIFY(store.setValue(QStringLiteral("language"), QStringLiteral("ita")));
         const QStringList aside = QDir(QFileInfo(path).absolutePath())
@@ -139,7 +139,7 @@ private slots:
         QFile kept(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
-        QCOMPARE(KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).toString(), QStringLiteral("ita"));
+        QCOMPARE(KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).toString(), QStringLiteral("ita"));
     }
 
     // A write that cannot even begin (no file can be opened) fails, and the old file stays.
@@ -180,12 +180,12 @@ private slots:
     // the lock, a write fails and changes nothing.
     void writersOfOneStoreKeepEachOthersKeys()
     {
-        KeyValueStore first(QStringLiteral("settings"));
-        KeyValueStore second(QStringLiteral("settings"));
+        KeyValueStore first(Settings::folders().config, QStringLiteral("settings"));
+        KeyValueStore second(Settings::folders().config, QStringLiteral("settings"));
         QVERIFY(first.setValue(QStringLiteral("language"), QStringLiteral("eng")));
         QVERIFY(second.setValue(QStringLiteral("other"), 1));
         QVERIFY(first.setValue(QStringLiteral("third"), true));
-        const KeyValueStore read(QStringLiteral("settings"));
+        const KeyValueStore read(Settings::folders().config, QStringLiteral("settings"));
         QCOMPARE(read.value(QStringLiteral("language")).toString(), QStringLiteral("eng"));
         QCOMPARE(read.value(QStringLiteral("other")).toInt(), 1);
         QCOMPARE(read.value(QStringLiteral("third")).toBool(), true);
@@ -195,17 +195,17 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write store .* lock")));
         QVERIFY(!second.setValue(QStringLiteral("language"), QStringLiteral("ita")));
         held.unlock();
-        QCOMPARE(KeyValueStore(QStringLiteral("settings")).value(QStringLiteral("language")).toString(), QStringLiteral("eng"));
+        QCOMPARE(KeyValueStore(Settings::folders().config, QStringLiteral("settings")).value(QStringLiteral("language")).toString(), QStringLiteral("eng"));
         QVERIFY(!QFileInfo::exists(read.filePath() + QStringLiteral(".lock")));
     }
 
     void aFileThatCannotBeOpenedIsLeftAloneAndNotWrittenOver()
     {
-        const QString path = KeyValueStore(QStringLiteral("settings")).filePath();
+        const QString path = KeyValueStore(Settings::folders().config, QStringLiteral("settings")).filePath();
         // A folder where the file should be: it exists, it cannot be opened as a file.
         QVERIFY(QDir().mkpath(path));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be opened")));
-        KeyValueStore store(QStringLiteral("settings"));
+        KeyValueStore store(Settings::folders().config, QStringLiteral("settings"));
         QVERIFY(!store.contains(QStringLiteral("language")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be opened")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("over a file that cannot be read")));
@@ -235,7 +235,7 @@ private slots:
             f.write("half a write");
         }
         if (writer == Writer::Store)
-            QVERIFY(!KeyValueStore(QStringLiteral("settings")).contains(QStringLiteral("language")));
+            QVERIFY(!KeyValueStore(Settings::folders().config, QStringLiteral("settings")).contains(QStringLiteral("language")));
         else
             QVERIFY(FileManager::instance()->saveXML(COPY, QStringLiteral("<data/>")));
         for (const QString &suffix : stale)

@@ -7,8 +7,14 @@
 #include "platform/IdleWatch.h"
 #include "platform/LinkOpener.h"
 #include "platform/QrCode.h"
+#include "plan/FloorPlanController.h"
+#include "plan/PlanGeometry.h"
+#include "routing/PathFinderController.h"
 #include "session/SessionManager.h"
+#include "site/MapSite.h"
 #include "storage/KeyValueStore.h"
+
+#include <qrencode.h>
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -40,8 +46,18 @@ private slots:
         m_sandbox = std::make_unique<TestSupport::Sandbox>();
         Clock::setSource([this] { return m_now; });
     }
+    // A kiosk standing at `place`.
+    void standAt(const QString &place)
+    {
+        Settings::Values v = m_sandbox->values;
+        v.kiosk = true;
+        v.kioskLocation = place;
+        Settings::set(v);
+    }
+
     void cleanup()
     {
+        Settings::set(m_sandbox->values);
         Clock::setSource({});
         LinkOpener::instance()->setKiosk(false);
         LinkOpener::instance()->setHandler({});
@@ -101,7 +117,7 @@ private slots:
     // Back to home in the stored language, with everything typed cleared; not on the language screen.
     void idleResetGoesHome()
     {
-        KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("ita"));
+        KeyValueStore(Settings::folders().config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("ita"));
         Main main;
         QSignalSpy cleared(&main, &Main::inputCleared);
         QSignalSpy shown(&main, &Main::showRequested);
@@ -117,7 +133,7 @@ private slots:
         QVERIFY(main.buttonsVisible());
         QCOMPARE(cleared.size(), 1);
 
-        KeyValueStore(SessionManager::STORE).remove(SessionManager::KEY_LANGUAGE);
+        KeyValueStore(Settings::folders().config, SessionManager::STORE).remove(SessionManager::KEY_LANGUAGE);
         SessionManager::resetInstance();
         Main first;
         QSignalSpy firstCleared(&first, &Main::inputCleared);
@@ -200,6 +216,174 @@ private slots:
         QCOMPARE(Settings::kiosk(), kiosk);
         QCOMPARE(Settings::idleTimeoutSeconds(), seconds);
         Settings::set(m_sandbox->values);
+    }
+
+    // Idle brings the kiosk home in its stored language from any screen, also from one a handed-over
+    // link opened while nobody touched it (the wait starts again with the link).
+    void idleFromALinkedScreen()
+    {
+        KeyValueStore(Settings::folders().config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("ita"));
+        auto timer = std::make_unique<FakeTimer>();
+        FakeTimer *t = timer.get();
+        IdleWatch watch(90'000, std::move(timer));
+        Main main;
+        main.watchIdle(&watch);
+        main.start();
+        main.languageChange(QStringLiteral("eng"));
+        main.showScreen(QStringLiteral("searchShops"));
+        m_now += 90'000;
+        t->fire();
+        QCOMPARE(main.activeScreen(), QStringLiteral("home"));
+        QCOMPARE(SessionManager::instance()->language(), QStringLiteral("ita"));
+        QVERIFY(!t->isActive()); // idle now: nothing more until something happens
+        // A link handed over, no touch: the kiosk shows the news, and goes home after the wait.
+        main.languageChange(QStringLiteral("eng"));
+        m_now += 500'000;
+        QVERIFY(main.openLink(QStringLiteral("vendolo://news")));
+        QCOMPARE(main.activeScreen(), QStringLiteral("news"));
+        QVERIFY(t->isActive());
+        m_now += 60'000;
+        t->fire(); // too early: waits the rest
+        QCOMPARE(main.activeScreen(), QStringLiteral("news"));
+        m_now += 30'000;
+        t->fire();
+        QCOMPARE(main.activeScreen(), QStringLiteral("home"));
+        QCOMPARE(SessionManager::instance()->language(), QStringLiteral("ita"));
+    }
+
+    void kioskLocationSetting_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("environment");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("none") << QStringList{"--kiosk"} << QByteArray() << "";
+        QTest::newRow("option") << QStringList{"--kiosk", "--kiosk-location", "T5"} << QByteArray() << "T5";
+        QTest::newRow("option with =") << QStringList{"--kiosk", "--kiosk-location= S15a "} << QByteArray() << "S15a";
+        QTest::newRow("environment") << QStringList{"--kiosk"} << QByteArray("P1") << "P1";
+        QTest::newRow("the option wins") << QStringList{"--kiosk", "--kiosk-location=T5"} << QByteArray("P1") << "T5";
+        QTest::newRow("no kiosk, no place") << QStringList{"--kiosk-location", "T5"} << QByteArray() << "";
+    }
+    void kioskLocationSetting()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, environment);
+        QFETCH(QString, place);
+        if (!environment.isEmpty())
+            qputenv("VENDOLO_KIOSK_LOCATION", environment);
+        Settings::load(arguments);
+        qunsetenv("VENDOLO_KIOSK_LOCATION");
+        QCOMPARE(Settings::kioskLocation(), place);
+    }
+
+    // "Show on map" on a kiosk with a place asks the route screen for the route from there, and
+    // back returns to the detail.
+    void showOnMapRoutesFromTheKiosk()
+    {
+        standAt(QStringLiteral("T5"));
+        KeyValueStore(Settings::folders().config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("eng"));
+        Main main;
+        QSignalSpy shown(&main, &Main::showRequested);
+        main.start();
+        main.showScreen(QStringLiteral("shopDetail"));
+        main.raise(QStringLiteral("shopDetail"), QStringLiteral("mapRequest"), QStringLiteral(" T 12"));
+        QCOMPARE(main.activeScreen(), QStringLiteral("pathfinder"));
+        QCOMPARE(shown.last().at(2).toString(), QStringLiteral("routeFrom"));
+        QCOMPARE(shown.last().at(3).toList(), (QVariantList{"T12", "shop", "T5"}));
+        main.backButton();
+        QCOMPARE(main.activeScreen(), QStringLiteral("shopDetail"));
+    }
+
+    // The route from the kiosk is the route search's own for that pair, cell for cell, on one floor
+    // and through the escalator; the code on the screen holds the link to it and nothing else.
+    void routeFromTheKiosk_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("same floor") << "T12" << "0";
+        QTest::newRow("two floors") << "P39" << "2";
+    }
+    void routeFromTheKiosk()
+    {
+        QFETCH(QString, store);
+        QFETCH(QString, mode);
+        standAt(QStringLiteral("T5"));
+        PathFinderController c;
+        c.scene()->setPlanWidth(360);
+        c.scene()->setSettleDelay(0);
+        c.routeFrom(store, QStringLiteral("shop"), QStringLiteral("T5"));
+        QCOMPARE(c.mode(), mode);
+        QCOMPARE(c.originPlace(), QStringLiteral("T5"));
+        QTRY_VERIFY(c.scene()->routeVisible());
+        // The search itself, on the kiosk's floor's grid, to the store or to the escalator.
+        std::unique_ptr<AStarMap> grid = MapSite::readGrid(0, c.scene()->planImageSize().height());
+        QVERIFY(grid);
+        const QPoint from = *MapSite::tile(QStringLiteral("T5"));
+        const QPoint to = mode == QLatin1String("0") ? *MapSite::tile(store) : MapSite::nearestEscalator(from).tile;
+        QList<QPoint> cells;
+        for (const AStarCell *cell : grid->solve(from, to, false))
+            cells.append(cell->position());
+        QVERIFY(!cells.isEmpty());
+        QCOMPARE(c.routeCellList(), cells);
+        // The code: the link's modules as libqrencode makes them, with the quiet zone around.
+        const QString link = c.handOverLink();
+        QCOMPARE(link, QStringLiteral("vendolo://route?from=T5&to=%1").arg(store));
+        const QImage shown = QrCode::modules(link);
+        const QByteArray bytes = link.toUtf8();
+        std::unique_ptr<QRcode, void (*)(QRcode *)> reference(
+            QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_M), QRcode_free);
+        QVERIFY(reference);
+        QCOMPARE(shown.width(), reference->width + 8);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const int mx = x - 4, my = y - 4;
+                const bool inside = mx >= 0 && my >= 0 && mx < reference->width && my < reference->width;
+                const bool dark = inside && (reference->data[my * reference->width + mx] & 1);
+                QCOMPARE(shown.pixelIndex(x, y) == 1, dark);
+            }
+    }
+
+    // A store on the kiosk's own unit (S15a shares S15's): said so, no route and no code.
+    void aStoreAtTheKiosk()
+    {
+        standAt(QStringLiteral("S15"));
+        SessionManager::instance()->setSessionLanguage(QStringLiteral("ita"));
+        PathFinderController c;
+        c.scene()->setSettleDelay(0);
+        c.routeFrom(QStringLiteral("S15a"), QStringLiteral("shop"), QStringLiteral("S15"));
+        QCOMPARE(c.mode(), QString());
+        QCOMPARE(c.description(), QString::fromUtf8("Questo negozio è proprio qui, dove ti trovi."));
+        QTRY_VERIFY(c.gridReady());
+        QVERIFY(!c.scene()->routeVisible());
+        QVERIFY(c.handOverLink().isEmpty());
+    }
+
+    // "You are here" on the kiosk's floor's plan, with its label placed, and on no other floor.
+    void youAreHereOnTheKiosksFloor()
+    {
+        standAt(QStringLiteral("P20"));
+        SessionManager::instance()->setSessionLanguage(QStringLiteral("eng"));
+        for (const int floor : {0, 1, 2}) {
+            FloorPlanController c;
+            c.setFloor(floor);
+            c.scene()->setSettleDelay(0);
+            c.showing();
+            QTRY_VERIFY(c.scene()->planShown());
+            const QVariantList markers = c.scene()->markerList();
+            QCOMPARE(markers.size(), floor == 1 ? 1 : 0);
+            if (floor != 1)
+                continue;
+            const MapMarker m = markers.first().value<MapMarker>();
+            QCOMPARE(m.role, QStringLiteral("here"));
+            QCOMPARE(m.label, QStringLiteral("You are here"));
+            QCOMPARE(m.rect.center(), PlanGeometry::cellCentre(*MapSite::tile(QStringLiteral("P20")), c.scene()->planScale()));
+            c.scene()->layoutLabels(1, QRectF(0, 0, 1000, 1000));
+            const QVariantList labels = c.scene()->markerLabels();
+            QCOMPARE(labels.size(), 1);
+            const QVariantMap l = labels.first().toMap();
+            QCOMPARE(l.value("text").toString(), QStringLiteral("You are here"));
+            const QRectF box(l.value("x").toReal(), l.value("y").toReal(), l.value("width").toReal(), l.value("height").toReal());
+            QVERIFY(!box.intersects(m.rect));
+        }
     }
 };
 

@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, expected);
         if (!stored.isEmpty())
-            KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, stored);
+            KeyValueStore(Settings::folders().config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, stored);
         Main main;
         Recorder rec(&main);
         main.start();
@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(rec.last().id, shown);
         QVERIFY(main.headerInFront());
         QVERIFY(main.buttonsVisible());
-        QCOMPARE(KeyValueStore(SessionManager::STORE).value(SessionManager::KEY_LANGUAGE).toString(), QStringLiteral("eng"));
+        QCOMPARE(KeyValueStore(Settings::folders().config, SessionManager::STORE).value(SessionManager::KEY_LANGUAGE).toString(), QStringLiteral("eng"));
         if (!online) {
             // The header's back button on that menu ends the app; the device back key is left to the system.
             QVERIFY(!main.deviceKey(Main::KEY_BACK));
@@ -453,7 +453,7 @@ private slots:
         main.languageChange(QStringLiteral("eng"));
         QCOMPARE(SessionManager::instance()->language(), QStringLiteral("eng"));
         QCOMPARE(rec.calls, QStringList{QStringLiteral("menu.reset")});
-        QCOMPARE(KeyValueStore(SessionManager::STORE).value(SessionManager::KEY_LANGUAGE).toString(), QStringLiteral("ita"));
+        QCOMPARE(KeyValueStore(Settings::folders().config, SessionManager::STORE).value(SessionManager::KEY_LANGUAGE).toString(), QStringLiteral("ita"));
     }
 
     void parkingFlow()
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(rec.last().id, QStringLiteral("parking"));
         const QVariantMap shown = rec.last().args.value(0).toMap();
         QCOMPARE(shown.value(QStringLiteral("code")).toString(), QStringLiteral("B101"));
-        const QJsonObject stored = KeyValueStore(ParkingRecord::STORE).value(ParkingRecord::KEY).toObject();
+        const QJsonObject stored = KeyValueStore(Settings::folders().data, ParkingRecord::STORE).value(ParkingRecord::KEY).toObject();
         QCOMPARE(stored.value(QStringLiteral("color")).toInteger(), 8519851);
         QCOMPARE(stored.value(QStringLiteral("number")).toString(), QStringLiteral("101"));
         QCOMPARE(stored.value(QStringLiteral("park")).toString(), QStringLiteral("B"));
@@ -492,7 +492,7 @@ private slots:
         // A bay without letters goes straight to the summary, and survives a restart.
         main.raise(QStringLiteral("parking"), QStringLiteral("reset"));
         QCOMPARE(rec.last().id, QStringLiteral("parking1"));
-        QVERIFY(KeyValueStore(ParkingRecord::STORE).value(ParkingRecord::KEY).isNull());
+        QVERIFY(KeyValueStore(Settings::folders().data, ParkingRecord::STORE).value(ParkingRecord::KEY).isNull());
         main.raise(QStringLiteral("parking1"), QStringLiteral("colorSelected"), el("colore"));
         const ContentElement bay71 = ContentElement(element("colore").element().lastChildElement(QStringLiteral("posto")));
         main.raise(QStringLiteral("parking2"), QStringLiteral("numberSelected"), QVariant::fromValue(bay71));
@@ -596,7 +596,7 @@ private slots:
         QCOMPARE(failed.at(0).at(0).toString(),
                  QStringLiteral("The language could not be saved: it is kept until the app is closed."));
         QCOMPARE(rec.last().id, QStringLiteral("menu"));
-        QVERIFY(KeyValueStore(SessionManager::STORE).value(SessionManager::KEY_LANGUAGE).isUndefined());
+        QVERIFY(KeyValueStore(Settings::folders().config, SessionManager::STORE).value(SessionManager::KEY_LANGUAGE).isUndefined());
         // The kiosk's rest goes back to the language of the run, not to Italian.
         main.idleReset();
         QCOMPARE(SessionManager::instance()->language(), QStringLiteral("eng"));
@@ -636,7 +636,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QVariantList, args);
         QFETCH(QStringList, backs);
-        KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("eng"));
+        KeyValueStore(Settings::folders().config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, QStringLiteral("eng"));
         Main main;
         Recorder rec(&main);
         QSignalSpy refused(&main, &Main::linkRefused);
@@ -686,7 +686,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(int, kind);
         for (const QString &language : {QStringLiteral("eng"), QStringLiteral("ita")}) {
-            KeyValueStore(SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, language);
+            KeyValueStore(Settings::folders().config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, language);
             SessionManager::resetInstance();
             Main main;
             Recorder rec(&main);

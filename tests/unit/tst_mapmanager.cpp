@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "session/SessionManager.h"
 #include "site/MapManager.h"
+#include "site/MapSite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +55,37 @@ private slots:
         QTest::newRow("S15b") << "S15b" << QPoint(245, 852) << QPoint(32, 103) << 0x00B200u;
         QTest::newRow("S26") << "S26" << QPoint(317, 625) << QPoint(37, 79) << 0x00B200u;
     }
+    // Every unit's outline lies under its tap target, its entrance cell just outside the side its
+    // door faces; the plans group codes by outline (S15 and S15a are one unit).
+    void unitOutlines()
+    {
+        MapManager *m = MapManager::instance();
+        for (auto it = m->placeholders().cbegin(); it != m->placeholders().cend(); ++it) {
+            const MapLocation &l = *it;
+            QVERIFY2(!l.unit.isEmpty(), qPrintable(it.key()));
+            QVERIFY2(l.unit.contains(l.pos + QPoint(30, 30)), qPrintable(it.key()));
+        }
+        int units = 0;
+        for (int floor = 0; floor < 3; ++floor) {
+            for (const MapSite::Unit &u : MapSite::units(floor)) {
+                ++units;
+                const QRect cells(u.outline.topLeft() / 8, u.outline.size() / 8);
+                const QPoint e = u.entrance;
+                const bool atDoor = (u.door == QLatin1Char('N') && e.y() == cells.top() - 1)
+                    || (u.door == QLatin1Char('S') && e.y() == cells.bottom() + 1)
+                    || (u.door == QLatin1Char('W') && e.x() == cells.left() - 1)
+                    || (u.door == QLatin1Char('E') && e.x() == cells.right() + 1);
+                QVERIFY2(atDoor, qPrintable(u.codes.first()));
+            }
+        }
+        QCOMPARE(units, 224);
+        const QList<MapSite::Unit> second = MapSite::units(2);
+        const auto s15 = std::find_if(second.cbegin(), second.cend(), [](const MapSite::Unit &u) { return u.codes.first() == "S15"; });
+        QVERIFY(s15 != second.cend());
+        QCOMPARE(s15->codes, QStringList({"S15", "S15a"}));
+        QCOMPARE(s15->number(), QStringLiteral("15/15a"));
+    }
+
     void knownRows()
     {
         QFETCH(QString, code);
@@ -63,7 +95,10 @@ private slots:
         MapManager *m = MapManager::instance();
         QVERIFY2(m->loadError().isEmpty(), qPrintable(m->loadError()));
         QVERIFY(m->placeholders().contains(code));
-        QCOMPARE(m->placeholders().value(code), (MapLocation{pos, tile, color}));
+        const MapLocation l = m->placeholders().value(code);
+        QCOMPARE(l.pos, pos);
+        QCOMPARE(l.tile, tile);
+        QCOMPARE(l.color, color);
         QCOMPARE(m->placeholderPos(code), pos);
         QCOMPARE(m->placeholderTile(code), tile);
         QCOMPARE(m->placeholderColor(code), QColor::fromRgb(QRgb(color)));

@@ -305,6 +305,43 @@ private slots:
         QCOMPARE(transformOf(v), QRectF(0, 100, 1, 1));
         QVERIFY(!v.zoomed());
     }
+
+    // The route screen's plan across its panel: the building fills the width less the margins; a
+    // building taller than the panel rests with the focus in the middle, still covering the panel,
+    // and never grows past half as tall again as the panel.
+    void fitWidthAcrossThePanel_data()
+    {
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<QRectF>("focus");
+        QTest::addColumn<qreal>("drawnWidth");
+        QTest::addColumn<qreal>("drawnTop");
+        // A 1000 × 1000 image with a 500 × 500 building at (250, 250).
+        QTest::newRow("fits: centred") << QRectF(0, 100, 316, 600) << QRectF() << 300.0 << 250.0;
+        QTest::newRow("taller: the focus in the middle") << QRectF(0, 100, 316, 216) << QRectF(250, 250, 50, 50) << 300.0 << 108.0;
+        QTest::newRow("taller: the bottom still covered")
+            << QRectF(0, 100, 316, 216) << QRectF(700, 700, 50, 50) << 300.0 << 100.0 + 216 - 8 - 300;
+        QTest::newRow("wide and low: at most 1.5 times as tall") << QRectF(0, 100, 1016, 216) << QRectF(500, 500, 10, 10) << 300.0 << 55.0;
+        // A focus 400 high in a panel 200 high less the margins: at half size, the focus whole in it.
+        QTest::newRow("the focus whole in the panel") << QRectF(0, 100, 1016, 216) << QRectF(300, 300, 50, 400) << 250.0 << 83.0;
+    }
+    void fitWidthAcrossThePanel()
+    {
+        QFETCH(QRectF, area);
+        QFETCH(QRectF, focus);
+        QFETCH(qreal, drawnWidth);
+        QFETCH(qreal, drawnTop);
+        PlanViewport v;
+        const QSizeF image(1000, 1000);
+        const QRectF drawn(250, 250, 500, 500);
+        v.fitWidth(image, drawn, area, focus);
+        QVERIFY(v.placed());
+        const qreal k = v.bound().width() / image.width();
+        QCOMPARE(drawn.width() * k, drawnWidth);
+        QCOMPARE(v.bound().y() + drawn.top() * k, std::round(drawnTop - 250 * k) + 250 * k);
+        QCOMPARE(v.bound().x() + drawn.center().x() * k, area.center().x());
+        QCOMPARE(v.x(), v.bound().x());
+        QCOMPARE(v.scaleX(), 1.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlanViewport)

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(desk.save(QStringLiteral("Descrizione"), QStringLiteral("Descrizione"), true, QStringLiteral("/a")),
                  Outcome::Refused);
         QCOMPARE(desk.save(QStringLiteral("scarpe"), QStringLiteral("Descrizione"), true, QString()), Outcome::PhotoNotKept);
-        QVERIFY(!QFileInfo::exists(KeyValueStore(ReceiptStore::STORE).filePath()));
+        QVERIFY(!QFileInfo::exists(KeyValueStore(Settings::folders().data, ReceiptStore::STORE).filePath()));
         const qint64 first = now;
         QCOMPARE(desk.save(QStringLiteral("scarpe"), QStringLiteral("Descrizione"), true, QStringLiteral("/a.jpg")),
                  Outcome::Saved);
@@ -179,7 +179,7 @@ private slots:
         const QJsonArray list{QJsonObject::fromVariantMap(ReceiptRules::record(1, QStringLiteral("a"), shared)),
                               QJsonObject::fromVariantMap(ReceiptRules::record(2, QStringLiteral("b"), shared)),
                               QJsonObject::fromVariantMap(ReceiptRules::record(1, QStringLiteral("a again"), own))};
-        QVERIFY(KeyValueStore(ReceiptStore::STORE).setValue(ReceiptStore::KEY, list));
+        QVERIFY(KeyValueStore(Settings::folders().data, ReceiptStore::STORE).setValue(ReceiptStore::KEY, list));
         ReceiptDesk desk;
         QVERIFY(desk.remove(ReceiptStore::read().last().toMap()));
         QCOMPARE(ids(ReceiptStore::read()), QList<qint64>{2});
@@ -217,7 +217,7 @@ private slots:
 
         // A receipts file that cannot be read sweeps nothing, then or at a later start.
         const QString stray = writeFile(ReceiptPhotos::folder() + QStringLiteral("/stray.jpg"), "jpeg");
-        writeFile(KeyValueStore(ReceiptStore::STORE).filePath(), "{ not json");
+        writeFile(KeyValueStore(Settings::folders().data, ReceiptStore::STORE).filePath(), "{ not json");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read; moved to")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no photograph is swept")));
         QCOMPARE(ReceiptPhotos::sweep(), 0);
@@ -252,24 +252,24 @@ private slots:
         Clock::setSource([] { return qint64(1000); });
         QCOMPARE(desk.save(QStringLiteral("scarpe"), QStringLiteral("Descrizione"), true, QStringLiteral("/a.jpg")),
                  Outcome::Saved);
-        const QByteArray before = readFile(KeyValueStore(ReceiptStore::STORE).filePath());
+        const QByteArray before = readFile(KeyValueStore(Settings::folders().data, ReceiptStore::STORE).filePath());
         {
             const FileSizeLimit limit(before.size() + 64);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot (write|commit) store")));
             QCOMPARE(desk.save(QString(400, QLatin1Char('x')), QStringLiteral("Descrizione"), true, QStringLiteral("/b.jpg")),
                      Outcome::NotWritten);
         }
-        QCOMPARE(readFile(KeyValueStore(ReceiptStore::STORE).filePath()), before);
+        QCOMPARE(readFile(KeyValueStore(Settings::folders().data, ReceiptStore::STORE).filePath()), before);
         QCOMPARE(ids(ReceiptStore::read()), QList<qint64>{1000});
         // The same for a delete.
         QVERIFY(ReceiptStore::append(ReceiptRules::record(2000, QString(400, QLatin1Char('y')), QStringLiteral("/c.jpg"))));
-        const QByteArray two = readFile(KeyValueStore(ReceiptStore::STORE).filePath());
+        const QByteArray two = readFile(KeyValueStore(Settings::folders().data, ReceiptStore::STORE).filePath());
         {
             const FileSizeLimit limit(0);
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot (write|commit) store")));
             QVERIFY(!desk.remove(QVariantMap{{QStringLiteral("id"), 1000}}));
         }
-        QCOMPARE(readFile(KeyValueStore(ReceiptStore::STORE).filePath()), two);
+        QCOMPARE(readFile(KeyValueStore(Settings::folders().data, ReceiptStore::STORE).filePath()), two);
     }
 
     void freeName_data()

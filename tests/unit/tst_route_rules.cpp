@@ -6,6 +6,7 @@
 #include "site/LocationCode.h"
 #include "site/MapSite.h"
 #include "routing/PathFinderController.h"
+#include "content/DataManager.h"
 #include "plan/PlanGeometry.h"
 #include "plan/PlanTargetModel.h"
 #include "plan/RoutePainter.h"
@@ -42,9 +43,21 @@ class TestRouteRules : public QObject
     std::unique_ptr<PathFinderController> controller()
     {
         auto c = std::make_unique<PathFinderController>();
-        c->setPlanWidth(320);
-        c->setSettleDelay(0);
+        c->scene()->setPlanWidth(320);
+        c->scene()->setSettleDelay(0);
         return c;
+    }
+    // A marker's label as the scene places it at rest with the whole plan in sight.
+    static QRectF placedLabel(PathFinderController &c, const QString &role)
+    {
+        c.scene()->layoutLabels(1, QRectF(0, 0, 320, 320));
+        for (const QVariant &entry : c.scene()->markerLabels()) {
+            const QVariantMap e = entry.toMap();
+            if (e.value(QStringLiteral("role")).toString() == role && !e.value(QStringLiteral("text")).toString().isEmpty())
+                return {e.value(QStringLiteral("x")).toReal(), e.value(QStringLiteral("y")).toReal(),
+                        e.value(QStringLiteral("width")).toReal(), e.value(QStringLiteral("height")).toReal()};
+        }
+        return {};
     }
     // Waits until the view's grid has been read and what follows it has run.
     static void settle(PathFinderController &c)
@@ -133,14 +146,9 @@ private slots:
         QFETCH(bool, firstAbove);
         const QRectF first(100, firstTop, 13, 13), second(300, secondTop, 48, 40);
         QCOMPARE(PlanGeometry::firstLabelAbove(first, second), firstAbove);
-        // Above: top 24 over the marker's top; below: top 24 under it; centred across the marker.
-        const QRectF label = PlanGeometry::label(first, firstAbove);
-        QCOMPARE(label.top(), firstAbove ? firstTop - 24 : firstTop + 24);
-        QCOMPARE(label.center().x(), first.center().x());
-        QCOMPARE(label.size(), QSizeF(100, 20));
     }
 
-    void labelsGrowWithTheStage_data()
+    void markersGrowWithTheStage_data()
     {
         QTest::addColumn<qreal>("stageWidth");
         QTest::addColumn<qreal>("scale");
@@ -150,18 +158,11 @@ private slots:
         QTest::newRow("1080") << 1080.0 << 2.25;
         QTest::newRow("1600") << 1600.0 << 2.25;
     }
-    void labelsGrowWithTheStage()
+    void markersGrowWithTheStage()
     {
         QFETCH(qreal, stageWidth);
         QFETCH(qreal, scale);
         QCOMPARE(PlanGeometry::markerScale(stageWidth), scale);
-        const QRectF marker(100, 200, 20, 20);
-        const QRectF above = PlanGeometry::label(marker, true, scale);
-        QCOMPARE(above.size(), QSizeF(100, 20) * scale);
-        QCOMPARE(above.center().x(), marker.center().x());
-        // The box stays clear of its marker on both sides.
-        QVERIFY(above.bottom() <= marker.top());
-        QVERIFY(PlanGeometry::label(marker, false, scale).top() >= marker.top() + marker.height());
     }
 
     void geometry()
@@ -263,10 +264,10 @@ private slots:
         QCOMPARE(counted.size(), 3);
     }
 
-    void routeLineIsThreePixelsWideInRouteRed()
+    void routeLineInRouteRed()
     {
-        // A horizontal run from (1, 1) to (6, 1) on cells of 10 pixels: centres at y 15.
-        const QImage line = RoutePainter::routeLine({{{6, 1}, {5, 1}}, {{5, 1}, {1, 1}}}, 8, 4, 10);
+        // A horizontal run from (1, 1) to (6, 1) on cells of 10 pixels, 3 wide: centres at y 15.
+        const QImage line = RoutePainter::routeLine({{{6, 1}, {5, 1}}, {{5, 1}, {1, 1}}}, 8, 4, 10, 3);
         QCOMPARE(line.size(), QSize(80, 40));
         // 3 pixels about y 15: rows 14 and 15 covered, rows 13 and 16 half, nothing beyond.
         QCOMPARE(pixel(line, {40, 15}).rgb() & 0xFFFFFF, QRgb(0xA5282C));
@@ -276,7 +277,7 @@ private slots:
         QCOMPARE(pixel(line, {40, 17}).alpha(), 0);
         QCOMPARE(pixel(line, {40, 12}).alpha(), 0);
         QCOMPARE(pixel(line, {5, 35}).alpha(), 0);
-        QVERIFY(RoutePainter::routeLine({}, 8, 4, 10).isNull() == false);
+        QVERIFY(RoutePainter::routeLine({}, 8, 4, 10, 3).isNull() == false);
     }
 
     void circleMarkerPicture()
@@ -372,7 +373,7 @@ private slots:
         QCOMPARE(c->result(), QStringLiteral("solved"));
         // The first leg ends at the escalator's cell and is drawn.
         QCOMPARE(c->routeCellList().first(), cell);
-        QVERIFY(c->routeVisible());
+        QVERIFY(c->scene()->routeVisible());
         QCOMPARE(c->floor(), LocationCode::floorOf(origin));
     }
 
@@ -387,18 +388,21 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("italian");
         QTest::addColumn<QString>("aloneItalian");
+        // The route screen reads the directory for the names on its plan, so the sentence names the
+        // stores it finds there.
         QTest::newRow("same floor, start by code")
-            << "T12" << QVariant(QStringLiteral("T1")) << "Unit T12, on the ground floor."
-            << "From unit T1 to unit T12, on the ground floor." << QString::fromUtf8("Da unità T1 a unità T12, al piano terra.")
-            << QString::fromUtf8("Unità T12, al piano terra.");
+            << "T12" << QVariant(QStringLiteral("T1")) << "Calzoleria Fiore, on the ground floor."
+            << "From Orologeria Minuti to Calzoleria Fiore, on the ground floor."
+            << QString::fromUtf8("Da Orologeria Minuti a Calzoleria Fiore, al piano terra.")
+            << QString::fromUtf8("Calzoleria Fiore, al piano terra.");
         QTest::newRow("two floors, start by record")
             << "S26"
             << QVariant(QVariantMap{{QStringLiteral("placeholder"), QStringLiteral("P1")},
                                     {QStringLiteral("name"), QStringLiteral("Bar &#038; <b>Co</b>")}})
-            << "Unit S26, on the second floor."
-            << "From Bar & Co on the first floor to unit S26, take escalator A to the second floor."
-            << QString::fromUtf8("Da Bar & Co al primo piano a unità S26, prendi la scala mobile A fino al secondo piano.")
-            << QString::fromUtf8("Unità S26, al secondo piano.");
+            << "Ninfea, on the second floor."
+            << "From Bar & Co on the first floor to Ninfea, take escalator A to the second floor."
+            << QString::fromUtf8("Da Bar & Co al primo piano a Ninfea, prendi la scala mobile A fino al secondo piano.")
+            << QString::fromUtf8("Ninfea, al secondo piano.");
     }
     void spokenSummary()
     {
@@ -411,6 +415,8 @@ private slots:
         auto c = controller();
         QSignalSpy changed(c.get(), &PathFinderController::summaryChanged);
         QCOMPARE(c->spokenSummary(), QString());
+        c->showing();
+        QTRY_VERIFY(!DataManager::instance()->all().isEmpty());
         c->update(destination, QStringLiteral("shop"));
         settle(*c);
         QCOMPARE(c->spokenSummary(), alone);
@@ -429,7 +435,7 @@ private slots:
         changed.clear();
         c->showing();
         QVERIFY(changed.count() > 0);
-        QCOMPARE(c->spokenSummary(), italian);
+        QTRY_COMPARE(c->spokenSummary(), italian);
         // The find button puts the store back alone.
         c->findPressed();
         settle(*c);
@@ -439,7 +445,7 @@ private slots:
     void destinationOnlyView()
     {
         auto c = controller();
-        QSignalSpy settled(c.get(), &PathFinderController::settled);
+        QSignalSpy settled(c->scene(), &PlanScene::settled);
         c->update(QStringLiteral("T12"), QStringLiteral("shop"));
         QCOMPARE(c->mode(), QString());
         QCOMPARE(c->title(), QStringLiteral("GROUND FLOOR"));
@@ -452,14 +458,17 @@ private slots:
         QVERIFY(d.visible);
         QCOMPARE(d.label, QStringLiteral("DESTINATION"));
         QCOMPARE(d.rect.center(), PlanGeometry::cellCentre({54, 42}, 3.125));
-        // T12's unit lies above its entrance: the label goes below, leaving the lit unit in sight.
-        QCOMPARE(d.unitRect, PlanGeometry::target({438, 299}, 3.125));
-        QVERIFY(!d.labelAbove);
-        QCOMPARE(d.labelRect.top(), d.rect.top() + 24);
-        QVERIFY(!d.labelRect.intersects(d.unitRect));
+        // The lit unit is T12's outline. Its label is asked above; T12's unit lies above its
+        // entrance, so the label moves to the nearest free side, leaving the lit unit in sight.
+        QCOMPARE(d.unitRect, QRectF(QPointF(424, 256) / 3.125, QSizeF(64, 80) / 3.125));
+        QVERIFY(d.labelAbove);
+        const QRectF label = placedLabel(*c, d.role);
+        QVERIFY(!label.isEmpty());
+        QVERIFY(!label.intersects(d.unitRect));
+        QVERIFY(!label.intersects(d.rect));
         QVERIFY(!c->originMarker().visible);
         QVERIFY(!c->escalatorMarker().visible);
-        QVERIFY(!c->routeVisible());
+        QVERIFY(!c->scene()->routeVisible());
         QCOMPARE(c->cellSize(), 2.56);
     }
 
@@ -476,7 +485,7 @@ private slots:
         QCOMPARE(c->mode(), RoutePlanner::SAME_FLOOR);
         QCOMPARE(c->description(), QStringLiteral("Starting store is on the same floor"));
         QCOMPARE(c->result(), QStringLiteral("solved"));
-        QVERIFY(c->routeVisible());
+        QVERIFY(c->scene()->routeVisible());
         const QList<QPoint> cells = c->routeCellList();
         QCOMPARE(cells.first(), QPoint(54, 42)); // the route runs from the destination
         // Each step to a neighbouring cell; the last one next to the origin T111 (76, 81).
@@ -484,16 +493,22 @@ private slots:
             QVERIFY(qAbs(cells[i].x() - cells[i - 1].x()) <= 1 && qAbs(cells[i].y() - cells[i - 1].y()) <= 1);
         QVERIFY(qAbs(cells.last().x() - 76) <= 1 && qAbs(cells.last().y() - 81) <= 1);
         // What is drawn: the line in route red through the centre of a middle cell of the route.
-        const QImage line = MapPictures::instance()->picture(c->routePicture());
-        QCOMPARE(line.size(), RoutePainter::gridPictureSize(125, c->planImageSize().height() / 8, 2.56));
+        const QImage line = MapPictures::instance()->picture(c->scene()->routePicture());
+        QCOMPARE(line.size(), RoutePainter::gridPictureSize(125, c->scene()->planImageSize().height() / 8, 2.56));
         QVERIFY(isRoute(pixel(line, PlanGeometry::cellCentre(cells[cells.size() / 2], 3.125))));
-        // T111 lies lower on the plan than T12, so its label would go below and the destination's
-        // above; but that covers T12's unit, so the two change sides.
+        // The line is a cell wide on the plan, never under 4 pixels.
+        QCOMPARE(c->scene()->routeWidth(), 4.0);
+        // T111 lies lower on the plan than T12: its label is asked below, the destination's above;
+        // neither placed label covers a lit unit or a marker.
         QVERIFY(c->originMarker().visible);
-        QVERIFY(c->originMarker().labelAbove);
-        QVERIFY(!c->destinationMarker().labelAbove);
-        QVERIFY(!c->destinationMarker().labelRect.intersects(c->destinationMarker().unitRect));
-        QVERIFY(!c->originMarker().labelRect.intersects(c->destinationMarker().unitRect));
+        QVERIFY(!c->originMarker().labelAbove);
+        QVERIFY(c->destinationMarker().labelAbove);
+        for (const MapMarker &m : {c->originMarker(), c->destinationMarker()}) {
+            const QRectF label = placedLabel(*c, m.role);
+            QVERIFY(!label.isEmpty());
+            for (const MapMarker &other : {c->originMarker(), c->destinationMarker()})
+                QVERIFY(!label.intersects(other.unitRect) && !label.intersects(other.rect));
+        }
         QCOMPARE(c->originMarker().label, QStringLiteral("YOU ARE HERE"));
     }
 
@@ -541,7 +556,7 @@ private slots:
         settle(*c);
         QVERIFY(c->destinationMarker().visible);
         QVERIFY(!c->escalatorMarker().visible);
-        QVERIFY(!c->routeVisible());
+        QVERIFY(!c->scene()->routeVisible());
     }
 
     void theDestinationItselfChangesNothing()
@@ -553,7 +568,7 @@ private slots:
         c->findPathFrom(QStringLiteral("S15a"));
         QCOMPARE(c->mode(), QString());
         QCOMPARE(c->generation(), generation);
-        QVERIFY(!c->routeVisible());
+        QVERIFY(!c->scene()->routeVisible());
         QVERIFY(!c->originMarker().visible);
         c->findPressed(); // in the destination-only view the find button only raises its event
         QCOMPARE(c->generation(), generation);
@@ -562,7 +577,7 @@ private slots:
     void aLateViewNeverOverwritesTheCurrentOne()
     {
         auto c = controller();
-        QSignalSpy settled(c.get(), &PathFinderController::settled);
+        QSignalSpy settled(c->scene(), &PlanScene::settled);
         c->update(QStringLiteral("S26"), QStringLiteral("shop"));
         c->update(QStringLiteral("T12"), QStringLiteral("shop")); // before the first plan has loaded
         settle(*c);
@@ -573,7 +588,7 @@ private slots:
 
         // The same while the first leg's grid is being read: the newer destination-only view wins.
         c->findPathFrom(QStringLiteral("P1"));
-        QTRY_VERIFY(c->planShown());
+        QTRY_VERIFY(c->scene()->planShown());
         c->findPressed();
         settle(*c);
         QTest::qWait(20);
@@ -593,7 +608,7 @@ private slots:
         QVERIFY(!c->destinationMarker().visible);
         c->findPathFrom(QStringLiteral("T12"));
         QVERIFY(c->originMarker().visible);
-        QVERIFY(!c->routeVisible());
+        QVERIFY(!c->scene()->routeVisible());
         // X5 names no floor: no plan, the title kept.
         c->update(QStringLiteral("X5"), QStringLiteral("shop"));
         QTest::qWait(20);
@@ -622,5 +637,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRouteRules)
+QTEST_MAIN(TestRouteRules)
 #include "tst_route_rules.moc"

@@ -799,7 +799,7 @@ def main():
                   spinner_frame(look, f, SPINNER_FRAMES))
 
     # The desktop's icon of the installed app: the logo's mark alone.
-    write(os.path.join(ROOT, 'dist'), 'example.vendolo.Vendolo', svg(256, 256, mark(0, 0, 256)))
+    write(os.path.join(ROOT, 'dist'), 'org.example.vendolo', svg(256, 256, mark(0, 0, 256)))
 
     startup = write(ART, 'startup', startup_picture(1080, 1920))
     language = write(ART, 'language-background', language_picture(1080, 1920))

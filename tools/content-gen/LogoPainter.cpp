@@ -9,6 +9,7 @@
 QImage LogoPainter::paint(const Outlet &outlet, const CategoryStyle &style)
 {
     QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent); // a new image holds whatever memory held: edges would show it
     QPainter p(&image);
     const QString glyph = outlet.glyph.isEmpty() ? style.glyph : outlet.glyph;
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

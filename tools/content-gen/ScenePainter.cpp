@@ -704,6 +704,7 @@ QImage ScenePainter::news(const NewsItem &item)
 {
     const QSize size = item.portrait ? QSize(420, 600) : QSize(640, 400);
     QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black); // a new image holds whatever memory held: edges would show it
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QRandomGenerator rng = Artist::seeded(QStringLiteral("news:") + item.picture);
@@ -748,6 +749,7 @@ QImage ScenePainter::photo(const Photo &photo, const QSize &size)
     // Painted at the full size and scaled down for thumbnails so that both show the same scene.
     const QSize full = photo.fullSize();
     QImage image(full, QImage::Format_RGB32);
+    image.fill(Qt::black); // a new image holds whatever memory held: antialiased seams would show it
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QRandomGenerator rng = Artist::seeded(QStringLiteral("photo:") + photo.file);
@@ -770,6 +772,7 @@ QImage ScenePainter::photo(const Photo &photo, const QSize &size)
 QImage ScenePainter::gift(const Gift &gift)
 {
     QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(Qt::black); // a new image holds whatever memory held: edges would show it
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     QLinearGradient bg(0, 0, 0, 300);

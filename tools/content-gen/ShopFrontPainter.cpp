@@ -77,6 +77,7 @@ void shelfGoods(QPainter &p, QRandomGenerator &rng, const QString &goods, qreal 
 QImage ShopFrontPainter::paint(const Outlet &outlet, const CategoryStyle &style, int view)
 {
     QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+    image.fill(Qt::black); // a new image holds whatever memory held: edges would show it
     QPainter p(&image);
     const QString glyph = outlet.glyph.isEmpty() ? style.glyph : outlet.glyph;
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

@@ -1,6 +1,5 @@
 #include "PlanPainter.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,7 +10,6 @@ const QColor FLOOR_COLOUR(0xFB, 0xFA, 0xF7);
 const QColor OUTLINE(0x55, 0x60, 0x6E);
 const QColor UNIT_BORDER(0x9A, 0xA3, 0xAF);
 const QColor SERVICE(0xD9, 0xDD, 0xE3);
-const QColor NUMBER(0x26, 0x32, 0x38);
 const QColor ESCALATOR(0x00, 0x66, 0x99);
 
 const QMap<QString, QColor> &categories()
@@ -96,7 +94,6 @@ QImage PlanPainter::paint(const Site::Mall &mall, const Site::Floor &floor) cons
         p.drawRect(pixels(c).adjusted(1, 1, -1, -1));
     }
 
-    QFont font(m_fontFamily);
     for (const Site::Unit &u : floor.units) {
         const QColor colour = categories().value(u.color, Qt::gray);
         const QRectF r = pixels(u.cells).adjusted(1, 1, -1, -1);
@@ -108,13 +105,13 @@ QImage PlanPainter::paint(const Site::Mall &mall, const Site::Floor &floor) cons
         QRectF front;
         QRectF doorway;
         const double t = 5;
-        if (door.y() < u.cells.top()) {
+        if (u.door == QLatin1Char('N')) {
             front = QRectF(r.left(), r.top(), r.width(), t);
             doorway = QRectF(door.x() * Site::CELL + 1, r.top(), Site::CELL - 2, t);
-        } else if (door.y() > u.cells.bottom()) {
+        } else if (u.door == QLatin1Char('S')) {
             front = QRectF(r.left(), r.bottom() - t, r.width(), t);
             doorway = QRectF(door.x() * Site::CELL + 1, r.bottom() - t, Site::CELL - 2, t);
-        } else if (door.x() < u.cells.left()) {
+        } else if (u.door == QLatin1Char('W')) {
             front = QRectF(r.left(), r.top(), t, r.height());
             doorway = QRectF(r.left(), door.y() * Site::CELL + 1, t, Site::CELL - 2);
         } else {
@@ -126,27 +123,6 @@ QImage PlanPainter::paint(const Site::Mall &mall, const Site::Floor &floor) cons
         p.drawRect(front);
         p.setBrush(FLOOR_COLOUR);
         p.drawRect(doorway);
-
-        // The number, as large as the unit allows.
-        const QStringList lines = u.label.split(QLatin1Char('/'));
-        const QString widest = *std::max_element(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
-            return a.size() < b.size();
-        });
-        // One size for every number of the plan, large enough to read on a phone's screen with the
-        // plan at rest (28 plan pixels are 10 screen pixels at 360 wide); only a unit too small for it
-        // gets a smaller one, its letters' height (not the line's) kept inside the unit.
-        int size = 28;
-        for (; size > 10; --size) {
-            font.setPixelSize(size);
-            const QFontMetricsF m(font);
-            const qreal lineHeight = m.capHeight() + (lines.size() > 1 ? m.height() * (lines.size() - 1) : 0);
-            if (m.horizontalAdvance(widest) <= r.width() - 4 && lineHeight <= r.height() - 6)
-                break;
-        }
-        font.setPixelSize(size);
-        p.setFont(font);
-        p.setPen(NUMBER);
-        p.drawText(r, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
     }
 
     for (auto it = mall.escalators.begin(); it != mall.escalators.end(); ++it)

@@ -5,7 +5,8 @@
 #include <QImage>
 
 // Draws one floor's plan: light corridors, units tinted by category with their shopfront in the
-// category colour and their number, escalator symbols, and the building outline.
+// category colour, escalator symbols, and the building outline. The units' numbers are not drawn:
+// the app writes them over the plan at the screen's resolution, from the location table's outlines.
 class PlanPainter
 {
 public:

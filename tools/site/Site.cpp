@@ -192,6 +192,12 @@ Mall load(const QString &path, QStringList &errors)
                     unit.tiles.insert(code, tiles.contains(code) ? point(tiles.value(code)) : entrance);
                     unit.pos.insert(code, positions.contains(code) ? point(positions.value(code)) : target);
                 }
+                // The side its entrance faces, from where its first code's entrance cell lies.
+                const QPoint at = unit.tiles.value(unit.codes.first());
+                unit.door = at.y() < unit.cells.top()      ? QLatin1Char('N')
+                            : at.y() > unit.cells.bottom() ? QLatin1Char('S')
+                            : at.x() < unit.cells.left()   ? QLatin1Char('W')
+                                                           : QLatin1Char('E');
                 floor.units.append(unit);
             }
         }
@@ -334,8 +340,11 @@ QByteArray locationsJson(const Mall &mall)
         for (const Unit &unit : floor.units) {
             for (const QString &code : unit.codes) {
                 const QPoint p = unit.pos.value(code), t = unit.tiles.value(code);
-                rows.append({code, QStringLiteral("    \"%1\": {\"pos\": [%2, %3], \"tile\": [%4, %5], \"color\": \"%6\"}")
-                                       .arg(code).arg(p.x()).arg(p.y()).arg(t.x()).arg(t.y()).arg(unit.color)});
+                const QRect u = pixels(unit.cells);
+                rows.append({code, QStringLiteral("    \"%1\": {\"pos\": [%2, %3], \"tile\": [%4, %5], \"color\": \"%6\", "
+                                                  "\"unit\": [%7, %8, %9, %10], \"door\": \"%11\"}")
+                                       .arg(code).arg(p.x()).arg(p.y()).arg(t.x()).arg(t.y()).arg(unit.color)
+                                       .arg(u.x()).arg(u.y()).arg(u.width()).arg(u.height()).arg(unit.door)});
             }
         }
         std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {

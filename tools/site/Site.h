@@ -23,7 +23,8 @@ struct Unit
     QString color;       // category name
     QMap<QString, QPoint> tiles; // per code: the corridor cell at the entrance
     QMap<QString, QPoint> pos;   // per code: tap-target corner in plan pixels
-    QString label;       // the unit's number(s) as drawn
+    QString label;       // the unit's number(s) as the app writes them
+    QChar door;          // the side its entrance faces: N, S, E or W
 };
 
 struct Floor

@@ -36,8 +36,7 @@ inline const QString INFO = QStringLiteral("info.xml");
 inline const QString CONTACTS = QStringLiteral("contatti.xml");
 inline const QString DIRECTIONS = QStringLiteral("come_raggiungerci.xml");
 
-// Storage directory.
-inline const QString STORES_DIR = QStringLiteral("stores"); // the persistent key-value stores
+// The data folder.
 inline const QString RECEIPT_PHOTOS = QStringLiteral("tickets"); // the receipts' photographs
 
 // The language folder of a session language: "ita" for Italian, "eng" for anything else.

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcSettings, "vendolo.settings", QtWarningMsg)
 
@@ -24,6 +23,7 @@ const Option OPTIONS[] = {
     {"--storage-dir", "VENDOLO_STORAGE_DIR", &Settings::Values::storageDir},
     {"--packaged-dir", "VENDOLO_PACKAGED_DIR", &Settings::Values::packagedDir},
     {"--picture-hosts", "VENDOLO_PICTURE_HOSTS", &Settings::Values::pictureHosts},
+    {"--kiosk-location", "VENDOLO_KIOSK_LOCATION", &Settings::Values::kioskLocation},
 };
 
 // A whole number of seconds, at least one; anything else keeps the default.
@@ -63,7 +63,6 @@ Settings::Values Settings::defaults()
     v.origin = withoutTrailingSlash(QStringLiteral(VENDOLO_DEFAULT_ORIGIN));
     v.socialPageUrl = QStringLiteral(VENDOLO_DEFAULT_SOCIAL_PAGE_URL);
     v.mapServiceUrl = QStringLiteral(VENDOLO_DEFAULT_MAP_SERVICE_URL);
-    v.storageDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // The packaged content: beside the binary, else where `cmake --install` puts it (found from the
     // binary, so that an installed tree can be moved, as `dpkg -x` does), else the source tree's.
     v.packagedDir = QStringLiteral(VENDOLO_SOURCE_ASSETS_DIR);
@@ -142,9 +141,10 @@ QString Settings::packagedOrigin()
     return withoutTrailingSlash(QStringLiteral(VENDOLO_DEFAULT_ORIGIN));
 }
 
-QString Settings::storagePath(const QString &relative)
+StorageFolders Settings::folders()
 {
-    return QDir(storageDir()).filePath(relative);
+    const QString dir = storageDir();
+    return dir.isEmpty() ? StorageFolders::xdg() : StorageFolders::inOne(dir);
 }
 
 QString Settings::packagedPath(const QString &relative)

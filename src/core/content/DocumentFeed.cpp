@@ -29,7 +29,7 @@ QString folderOf(const QString &language)
 
 QByteArray readStored(const QString &relative)
 {
-    QFile f(Settings::storagePath(relative));
+    QFile f(FileManager::instance()->path(relative));
     if (f.size() > ContentReader::MAX_BYTES || !f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
@@ -90,7 +90,7 @@ QList<DocumentFeed::Source> DocumentFeed::sources(const DocumentKind &kind, cons
                         copied ? xmlPath(folder, kind.copyFile) : QString()});
         }
         if (local && hasCopy)
-            out.append({QUrl::fromLocalFile(Settings::storagePath(xmlPath(folder, kind.copyFile))), false, {}});
+            out.append({QUrl::fromLocalFile(FileManager::instance()->path(xmlPath(folder, kind.copyFile))), false, {}});
         if (local)
             out.append(packaged);
         break;
@@ -298,7 +298,7 @@ void DocumentFeed::store(const DocumentKind &kind, const QString &folder, const 
         return;
     const QString copy = xmlPath(folder, kind.copyFile);
     // The validators name the copy beside them: old ones never stay beside a new copy.
-    const QString validators = Settings::storagePath(validatorsPath(copy));
+    const QString validators = FileManager::instance()->path(validatorsPath(copy));
     if (QFileInfo::exists(validators))
         QFile::remove(validators);
     FileManager *files = FileManager::instance();

@@ -4,6 +4,7 @@
 #include "content/PictureAccess.h"
 #include "session/SessionManager.h"
 #include "app/Settings.h"
+#include "storage/FileManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,7 +121,7 @@ QUrl ImageRule::source(const QString &address, Kind kind, bool online)
     }
     for (const QString &candidate : std::as_const(candidates)) {
         if (kind == Kind::News) {
-            const QUrl stored = fileInside(Settings::storageDir(), candidate);
+            const QUrl stored = fileInside(FileManager::instance()->folder(), candidate);
             if (!stored.isEmpty())
                 return stored;
         }

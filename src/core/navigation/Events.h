@@ -42,5 +42,7 @@ inline const QString FIND_SHOP = QStringLiteral("findShop");
 inline const QString FIND_PATH = QStringLiteral("findPath");
 inline const QString RESET = QStringLiteral("reset");
 inline const QString SET_CURRENT_INDEX = QStringLiteral("setCurrentIndex");
+// The route screen on a kiosk with a place: routeFrom(code, kind, kiosk place).
+inline const QString ROUTE_FROM = QStringLiteral("routeFrom");
 
 } // namespace Operation

@@ -7,9 +7,10 @@
 #include "navigation/ScreenRegistry.h"
 #include "content/ContentElement.h"
 #include "app/Paths.h"
+#include "app/Settings.h"
+#include "platform/IdleWatch.h"
 #include "session/SessionManager.h"
 #include "shell/MenuEntry.h"
-#include "app/Settings.h"
 #include "platform/LinkOpener.h"
 #include "site/LocationCode.h"
 #include "site/MapManager.h"
@@ -278,13 +279,18 @@ void Main::raise(const QString &fromScreen, const QString &event, const QVariant
             m_detailReturn = m_active;
             show(r.target, r.operation, {payload});
             return;
-        case Route::MapRequest:
+        case Route::MapRequest: {
             m_lastScreen = m_active;
-            show(r.target, r.operation,
-                 {LocationCode::withoutBlanks(payloadText(payload)),
-                  fromScreen == ScreenId::RESTAURANT_DETAIL ? QStringLiteral("restaurant")
-                                                                  : QStringLiteral("shop")});
+            const QString code = LocationCode::withoutBlanks(payloadText(payload));
+            const QString kind = fromScreen == ScreenId::RESTAURANT_DETAIL ? QStringLiteral("restaurant")
+                                                                          : QStringLiteral("shop");
+            // A kiosk that knows where it stands draws the way from there at once.
+            if (const QString here = Settings::kioskLocation(); !here.isEmpty())
+                show(r.target, Operation::ROUTE_FROM, {code, kind, here});
+            else
+                show(r.target, r.operation, {code, kind});
             return;
+        }
         case Route::PathFromPicker:
             show(r.target, r.operation, {payload});
             return;
@@ -437,6 +443,15 @@ void Main::openPendingLink()
         openLink(std::exchange(m_pendingLink, QString()));
 }
 
+void Main::watchIdle(IdleWatch *watch)
+{
+    if (m_idle)
+        disconnect(m_idle, nullptr, this, nullptr);
+    m_idle = watch;
+    if (watch)
+        connect(watch, &IdleWatch::idle, this, &Main::idleReset);
+}
+
 bool Main::openLink(const QString &text)
 {
     if (m_active.isEmpty() || m_active == ScreenId::LANGUAGE) {
@@ -451,6 +466,10 @@ bool Main::openLink(const QString &text)
         emit linkRefused(DeepLink::message(link.kind));
         return false;
     }
+    // A link handed over takes the kiosk off home as a visitor's tap would: its wait starts again,
+    // so that it comes back home after the idle time.
+    if (m_idle)
+        m_idle->noteInput();
     // As a menu item would: the buttons come back, and a floor plan left is left at rest.
     resetFloorIfActive();
     setButtonsVisible(true);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,6 +18,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcMain)
 // payload. It also owns the back action, the menu button, the device keys, the first screen and
 // the parking record that passes through the parking steps. It never touches a QML item: the
 // navigator listens to showRequested and callRequested.
+class IdleWatch;
+
 class Main : public QObject, public Singleton<Main>
 {
     Q_OBJECT
@@ -64,6 +67,8 @@ public:
     // with everything typed cleared (inputCleared). Nothing happens while the language screen,
     // which the operator answers, is up.
     Q_INVOKABLE void idleReset();
+    // The kiosk's idle watch: its idle brings idleReset, and a link opened counts as input.
+    void watchIdle(IdleWatch *watch);
 
     // Maps a Qt key to the device key code it stands for, or 0 (back and Escape, menu, search, home).
     Q_INVOKABLE static int deviceKeyCode(int qtKey);
@@ -126,6 +131,7 @@ private:
     void showSavedParking();
 
     QString m_active;
+    QPointer<IdleWatch> m_idle;
     QStringList m_chain; // screens in the order reached; going to one of them slides backward
     bool m_buttonsVisible = true;
     bool m_headerInFront = true;

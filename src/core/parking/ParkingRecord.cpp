@@ -1,6 +1,7 @@
 #include "parking/ParkingRecord.h"
 
 #include "content/ContentElement.h"
+#include "app/Settings.h"
 #include "storage/KeyValueStore.h"
 
 #include <QJsonObject>
@@ -93,17 +94,31 @@ ParkingRecord ParkingRecord::fromJson(const QJsonValue &value)
     return r;
 }
 
+namespace {
+QString handedFolder;
+}
+
+void ParkingRecord::setFolder(const QString &folder)
+{
+    handedFolder = folder;
+}
+
+QString ParkingRecord::folder()
+{
+    return handedFolder.isEmpty() ? Settings::folders().data : handedFolder;
+}
+
 ParkingRecord ParkingRecord::load()
 {
-    return fromJson(KeyValueStore(STORE).value(KEY));
+    return fromJson(KeyValueStore(folder(), STORE).value(KEY));
 }
 
 bool ParkingRecord::save() const
 {
-    return KeyValueStore(STORE).setValue(KEY, toJson());
+    return KeyValueStore(folder(), STORE).setValue(KEY, toJson());
 }
 
 bool ParkingRecord::clearStored()
 {
-    return KeyValueStore(STORE).setValue(KEY, QJsonValue::Null);
+    return KeyValueStore(folder(), STORE).setValue(KEY, QJsonValue::Null);
 }

@@ -37,6 +37,11 @@ struct ParkingRecord
     [[nodiscard]] QJsonValue toJson() const;
     [[nodiscard]] static ParkingRecord fromJson(const QJsonValue &value);
 
+    // The folder of the "parking" store, handed in by the composition root; until then (tests) the
+    // configured data folder.
+    static void setFolder(const QString &folder);
+    [[nodiscard]] static QString folder();
+
     // The stored record, or an empty one.
     [[nodiscard]] static ParkingRecord load();
     bool save() const;

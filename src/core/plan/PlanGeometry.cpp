@@ -39,13 +39,6 @@ qreal markerScale(qreal stageWidth)
     return std::clamp(stageWidth / 480, qreal(1), qreal(2.25));
 }
 
-QRectF label(const QRectF &marker, bool above, qreal scale)
-{
-    const qreal gap = LABEL_GAP * scale;
-    const qreal top = above ? marker.top() - gap : marker.top() + gap;
-    return {marker.center().x() - LABEL_WIDTH * scale / 2, top, LABEL_WIDTH * scale, LABEL_HEIGHT * scale};
-}
-
 bool firstLabelAbove(const QRectF &first, const QRectF &second)
 {
     return first.top() < second.top();

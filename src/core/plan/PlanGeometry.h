@@ -19,9 +19,7 @@ inline constexpr qreal CIRCLE_RADIUS = 20;
 inline constexpr qreal TARGET_SQUARE = 60;       // tap target side, plan pixels
 inline constexpr qreal TARGET_CENTRE = 30;
 inline constexpr qreal TARGET_OFFSET = 3;        // screen pixels the targets are moved up and left
-inline constexpr qreal LABEL_WIDTH = 100;        // screen pixels
-inline constexpr qreal LABEL_HEIGHT = 20;
-inline constexpr qreal LABEL_GAP = 24;           // label top from its marker's top
+inline constexpr qreal LABEL_HEIGHT = 20;         // route marker label, screen pixels
 inline constexpr qreal LABEL_TEXT = 14;          // label text, pixels
 // The colour around the building on the plan pictures, and of the panel the plan lies in.
 inline constexpr unsigned SURROUND = 0xECEEF1;
@@ -39,9 +37,6 @@ inline constexpr unsigned SURROUND = 0xECEEF1;
 [[nodiscard]] QRectF pictureOnCell(const QPoint &tile, const QSizeF &pictureSize, qreal planScale);
 // The circle marker picture of a cell.
 [[nodiscard]] QRectF circleMarker(const QPoint &tile, qreal planScale);
-// A label centred across its marker, its top 24 above or 24 below the marker's top; the box and the
-// gap grow with `scale` (markerScale).
-[[nodiscard]] QRectF label(const QRectF &marker, bool above, qreal scale = 1);
 // With two markers shown, the higher one's label goes above and the other's below; on equal tops the
 // first-named marker's label goes below. Returns whether the first marker's label goes above.
 [[nodiscard]] bool firstLabelAbove(const QRectF &first, const QRectF &second);

@@ -5,51 +5,116 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
-// The store names written over a floor plan: which name, if any, each unit shows at a zoom, so that
-// no two shown labels overlap on the screen. Labels are drawn at screen resolution, not scaled with
-// the plan: a label's box has the same size on the screen at every zoom, so zooming in spreads the
-// units apart and leaves room for more and longer names.
+// Everything written over a floor plan, placed at one zoom by one set of rules: the units' numbers,
+// the labels of the route's markers and the stores' names. Texts are drawn at screen resolution, not
+// scaled with the plan, so zooming in spreads the units apart and leaves room for more and longer
+// names; boxes are in screen pixels relative to the content's origin at the zoom laid out for.
 //
-// At rest (zoom below FULL_NAME_ZOOM) a unit offers its short name; zoomed in, its full name, or the
-// short name where the full one does not fit. Units are placed in the order given (the first wins a
-// contested place); a unit whose every text would overlap a label already placed shows none, and the
-// unit number drawn on the plan stands for it.
+//   - Every unit shows its number, whole, centred inside its outline, as large as the outline allows
+//     up to the largest size.
+//   - A marker's label goes on the side asked for; where that would cover a marker, an escalator
+//     picture, a lit unit, either end of the route line, a number or a label placed before, it alone
+//     moves to the nearest free side, else further out all round (the view ties it to its marker),
+//     inside the visible part of the screen; a marker out of sight, or with no free place in sight
+//     (a tiny panel zoomed far in), shows no label.
+//   - A unit's name (at rest its short name unless the full one fits inside the unit) goes inside its
+//     outline, under or over its number, when it fits there; else in the corridor in front of its
+//     entrance. It never covers a number, a marker, an escalator picture, a lit unit, the route line
+//     or another label, and keeps inside the visible part and the building; a unit with no such
+//     place shows no name.
+//     The shortest names are served first (then in the units' order), so that where names contend
+//     for a corridor more of them fit.
 namespace PlanLabels {
 
-// From this zoom on, units offer their full names.
+// From this zoom on, units offer their full names wherever they go.
 inline constexpr qreal FULL_NAME_ZOOM = 2;
 // At most this many characters of a name's first words make its short name.
 inline constexpr int SHORT_NAME_LENGTH = 10;
-// Screen pixels kept free between two labels.
-inline constexpr qreal SPACING = 2;
+// Screen pixels kept free between two labels, and between a unit's outline and what is inside it.
+inline constexpr qreal SPACING = 1;
+inline constexpr qreal NUMBER_MARGIN = 2;
+// Screen pixels at each end of the route line that no label covers.
+inline constexpr qreal ROUTE_END = 20;
+
+enum class Side { Above, Below, Left, Right };
 
 struct Unit
 {
-    QString code;
-    QString name;   // the store's name; a unit without one gets no label
-    QPointF anchor; // the unit's centre in the content's coordinates at zoom 1
+    QString code;      // its first code, the key of its entries
+    QString number;    // as written: "12", "15/15a"
+    QString name;      // the store's name; empty: no name
+    QString shortName; // unique on the floor (uniqueShortNames)
+    QRectF outline;    // the content's coordinates at zoom 1
+    Side door = Side::Below; // the side of the outline its entrance faces
 };
 
-struct Label
+struct MarkerLabel
 {
-    QString text;   // empty: not shown
-    QRectF box;     // on the screen relative to the content's origin, at the zoom laid out for
+    QString text;
+    QRectF marker; // the marker's picture, content coordinates at zoom 1
+    Side side = Side::Above;
 };
 
-// The size a text takes on the screen, padding included.
-using Measure = std::function<QSizeF(const QString &)>;
+struct Scene
+{
+    QList<Unit> units;
+    // What no label covers: markers, escalator pictures, lit units; content coordinates at zoom 1.
+    QList<QRectF> obstacles;
+    // The route line's points from one end to the other, and its width, content pixels at zoom 1.
+    QList<QPointF> route;
+    qreal routeWidth = 0;
+    QList<MarkerLabel> markers;
+    // The building, content coordinates at zoom 1: names keep inside it (empty: anywhere).
+    QRectF building;
+};
 
-// The name's first words, as many as fit in SHORT_NAME_LENGTH characters (at least the first word).
+// How large texts are on the screen.
+struct Measures
+{
+    // A number's box at a pixel size.
+    std::function<QSizeF(const QString &, int)> number;
+    int numberMax = 12;
+    // A name's box, padding included.
+    std::function<QSizeF(const QString &)> name;
+    // A marker label's box.
+    std::function<QSizeF(const QString &)> markerLabel;
+    qreal markerGap = 4; // between a marker and its label
+};
+
+struct Placed
+{
+    QString code;    // the unit's; empty for a marker's label
+    QString text;    // empty: not shown
+    QRectF box;
+    int pixelSize = 0; // numbers only
+    Side side = Side::Above; // marker labels only
+};
+
+struct Layout
+{
+    QList<Placed> numbers; // one per unit, in the units' order
+    QList<Placed> markers; // one per marker label, in order
+    QList<Placed> names;   // one per unit, in the units' order
+};
+
+// The name's first words, as many as fit in SHORT_NAME_LENGTH characters (at least the first word,
+// never its articles alone, never ending on a joining word).
 [[nodiscard]] QString shortName(const QString &name);
+// The short names of one floor's names, grown where two are alike until they differ ("Brace P." and
+// "Brace e P." for Brace Pizzeria and Brace e Pane): a further word, cut to as few letters as needed
+// and marked with a full stop. Names that are the same throughout stay alike.
+[[nodiscard]] QStringList uniqueShortNames(const QStringList &names);
 
-// One label per unit, in the units' order, for the content shown at `zoom`: a shown label's box is
-// centred on its unit's anchor times the zoom, moved inside `visible` (the screen's part the labels
-// may use, relative to the content's origin; empty: anywhere) where it would reach past its edge,
-// and no two shown boxes come closer than SPACING.
-[[nodiscard]] QList<Label> layout(const QList<Unit> &units, qreal zoom, const Measure &measure,
-                                  const QRectF &visible = {});
+// The boxes of the route line's first and last ROUTE_END screen pixels at `zoom`, in screen pixels
+// relative to the content's origin.
+[[nodiscard]] QList<QRectF> routeEnds(const QList<QPointF> &route, qreal width, qreal zoom);
+
+// Places everything for the content shown at `zoom`; `visible` is the part of the screen labels may
+// use, relative to the content's origin (empty: anywhere).
+[[nodiscard]] Layout layout(const Scene &scene, qreal zoom, const Measures &measures, const QRectF &visible = {});
 
 } // namespace PlanLabels

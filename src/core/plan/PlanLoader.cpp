@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "plan/MapPictures.h"
+#include "plan/PlanViewport.h"
 #include "site/MapSite.h"
 
 #include <QTimer>
@@ -46,6 +47,12 @@ bool PlanLoader::setWidth(qreal width)
     if (qFuzzyCompare(m_width, width))
         return false;
     m_width = width;
+    // A plan already shown follows: the space it may use changed after it settled (the texts over
+    // it laid out anew, the window resized).
+    if (m_shown && !m_imageSize.isEmpty()) {
+        m_scale = PlanViewport::PLAN_WIDTH / (width > 0 ? width : m_imageSize.width());
+        emit settled();
+    }
     return true;
 }
 

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] qreal scale() const { return m_scale; }
     // The width the plan is shown at (its own width when 0 or less).
     [[nodiscard]] qreal width() const { return m_width; }
-    // True when the width changed.
+    // True when the width changed; a plan shown already settles again at the new scale.
     bool setWidth(qreal width);
     [[nodiscard]] int settleDelay() const { return m_settleDelay; }
     // True when the delay changed.

@@ -105,6 +105,41 @@ void PlanViewport::fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const 
     setTransform(m_bound.left(), m_bound.top(), 1, 1);
 }
 
+qreal PlanViewport::widthFilling(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area, const QRectF &focus)
+{
+    if (imageSize.isEmpty() || drawn.isEmpty() || area.width() <= 2 * MARGIN || area.height() <= 2 * MARGIN)
+        return 0;
+    const qreal high = area.height() - 2 * MARGIN;
+    qreal zoom = std::min((area.width() - 2 * MARGIN) / drawn.width(), MAX_OVERFLOW * high / drawn.height());
+    if (!focus.isEmpty())
+        zoom = std::min(zoom, high / focus.height());
+    return imageSize.width() * std::max(zoom, fittedWidth(imageSize, drawn, area) / imageSize.width());
+}
+
+void PlanViewport::fitWidth(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area, const QRectF &focus)
+{
+    const qreal width = widthFilling(imageSize, drawn, area, focus);
+    if (width <= 0) {
+        setBound({});
+        setTransform(0, 0, 1, 1);
+        return;
+    }
+    setFrame(area);
+    const qreal k = width / imageSize.width();
+    const qreal left = area.center().x() - drawn.center().x() * k;
+    qreal top = area.center().y() - drawn.center().y() * k;
+    const qreal drawnTop = drawn.top() * k;
+    const qreal drawnHeight = drawn.height() * k;
+    if (drawnHeight > area.height() - 2 * MARGIN && !focus.isEmpty()) {
+        // Taller than the panel: the part around the focus, the building still covering the panel.
+        const qreal highest = area.top() + MARGIN - drawnTop;
+        const qreal lowest = area.bottom() - MARGIN - (drawnTop + drawnHeight);
+        top = std::clamp(area.center().y() - focus.center().y() * k, lowest, highest);
+    }
+    setBound(QRectF(std::round(left), std::round(top), width, imageSize.height() * k));
+    setTransform(m_bound.left(), m_bound.top(), 1, 1);
+}
+
 void PlanViewport::setPinching(bool pinching)
 {
     if (m_pinching == pinching)

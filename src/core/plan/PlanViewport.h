@@ -99,6 +99,17 @@ public:
     // `bound` is the whole image's rectangle (it may reach past the area, where only the surround
     // is), and the content goes to rest.
     Q_INVOKABLE void fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area);
+    // The width to show a plan image at so that its drawn part fills `area`'s width less MARGIN on
+    // either side, as long as that leaves it at most MAX_OVERFLOW times as tall as the area and
+    // `focus` (plan pixels, the part the screen is about; empty: none) whole inside it; never
+    // smaller than fittedWidth.
+    [[nodiscard]] Q_INVOKABLE static qreal widthFilling(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area,
+                                                        const QRectF &focus = {});
+    // Shows the image at widthFilling, its drawn part centred across `area`, which becomes the
+    // frame; centred down it too when it fits, else with `focus` (plan pixels, the part the screen
+    // is about) as near the area's middle as the building, still covering the area, allows.
+    Q_INVOKABLE void fitWidth(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area, const QRectF &focus);
+    static constexpr qreal MAX_OVERFLOW = 1.5;
     static constexpr qreal MARGIN = 8;
     [[nodiscard]] static qreal margin() { return MARGIN; }
 

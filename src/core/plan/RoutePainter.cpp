@@ -26,7 +26,7 @@ QSize gridPictureSize(int columns, int rows, qreal cellSize)
     return {int(std::ceil(columns * cellSize)), int(std::ceil(rows * cellSize))};
 }
 
-QImage routeLine(const QList<QPair<QPoint, QPoint>> &segments, int columns, int rows, qreal cellSize)
+QImage routeLine(const QList<QPair<QPoint, QPoint>> &segments, int columns, int rows, qreal cellSize, qreal width)
 {
     QImage image(gridPictureSize(columns, rows, cellSize), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -34,7 +34,7 @@ QImage routeLine(const QList<QPair<QPoint, QPoint>> &segments, int columns, int 
         return image;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen{QColor::fromRgb(ROUTE_COLOR), ROUTE_WIDTH};
+    QPen pen{QColor::fromRgb(ROUTE_COLOR), width};
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     p.setPen(pen);

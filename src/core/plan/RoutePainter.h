@@ -12,15 +12,15 @@
 namespace RoutePainter {
 
 inline constexpr QRgb ROUTE_COLOR = 0xA5282C;
-inline constexpr qreal ROUTE_WIDTH = 3; // screen pixels
 
 // A filled circle of `radius` plan pixels centred `centre` plan pixels from the left and top of a
 // transparent square `side` plan pixels wide, all divided by the plan scale.
 [[nodiscard]] QImage circle(QColor color, qreal side, qreal centre, qreal radius, qreal planScale);
 
-// One straight segment per pair of grid cells, centre to centre, on a transparent picture of
-// `columns` × `rows` cells of `cellSize` screen pixels.
-[[nodiscard]] QImage routeLine(const QList<QPair<QPoint, QPoint>> &segments, int columns, int rows, qreal cellSize);
+// One straight segment per pair of grid cells, centre to centre, `width` screen pixels wide, on a
+// transparent picture of `columns` × `rows` cells of `cellSize` screen pixels.
+[[nodiscard]] QImage routeLine(const QList<QPair<QPoint, QPoint>> &segments, int columns, int rows, qreal cellSize,
+                               qreal width);
 
 // The picture size of a grid at a cell size (rounded up to whole pixels).
 [[nodiscard]] QSize gridPictureSize(int columns, int rows, qreal cellSize);

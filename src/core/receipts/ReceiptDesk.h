@@ -25,7 +25,7 @@ public:
 
     using QObject::QObject;
 
-    // Copies the camera's file into the storage directory; the copy's full path, or "" on failure.
+    // Copies the camera's file into the receipts' folder; the copy's full path, or "" on failure.
     // The capture page's own file is removed once copied.
     Q_INVOKABLE QString keepPhoto(const QString &file) const;
     // Removes a kept photograph that no saved receipt names: the one a retake replaces, the one

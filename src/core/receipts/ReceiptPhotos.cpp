@@ -1,7 +1,6 @@
 #include "receipts/ReceiptPhotos.h"
 
 #include "app/Paths.h"
-#include "app/Settings.h"
 #include "platform/Clock.h"
 #include "receipts/ReceiptStore.h"
 #include "storage/AtomicFile.h"
@@ -19,7 +18,7 @@ namespace ReceiptPhotos {
 
 QString folder()
 {
-    return Settings::storagePath(Paths::RECEIPT_PHOTOS);
+    return QDir(ReceiptStore::folder()).filePath(Paths::RECEIPT_PHOTOS);
 }
 
 QString freeName(const QString &fileName, const QStringList &taken)

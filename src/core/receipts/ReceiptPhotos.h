@@ -5,7 +5,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcReceipts)
 
-// The receipts' photographs: copies of the camera's files kept in the storage directory.
+// The receipts' photographs: copies of the camera's files kept in "tickets/" in the receipts' folder.
 namespace ReceiptPhotos {
 
 // The folder of the copies.

@@ -1,6 +1,7 @@
 #include "receipts/ReceiptStore.h"
 
 #include "receipts/ReceiptRules.h"
+#include "app/Settings.h"
 #include "storage/KeyValueStore.h"
 
 #include <QJsonArray>
@@ -17,7 +18,19 @@ QJsonArray stored(const KeyValueStore &store)
     return value.isArray() ? value.toArray() : QJsonArray();
 }
 
+QString handedFolder;
+
 } // namespace
+
+void setFolder(const QString &folder)
+{
+    handedFolder = folder;
+}
+
+QString folder()
+{
+    return handedFolder.isEmpty() ? Settings::folders().data : handedFolder;
+}
 
 QVariantList fromStored(const QJsonValue &stored)
 {
@@ -26,12 +39,12 @@ QVariantList fromStored(const QJsonValue &stored)
 
 QVariantList read()
 {
-    return fromStored(KeyValueStore(STORE).value(KEY));
+    return fromStored(KeyValueStore(folder(), STORE).value(KEY));
 }
 
 std::optional<QVariantList> readWhole()
 {
-    const KeyValueStore store(STORE);
+    const KeyValueStore store(folder(), STORE);
     if (!store.isIntact())
         return std::nullopt;
     return fromStored(store.value(KEY));
@@ -39,7 +52,7 @@ std::optional<QVariantList> readWhole()
 
 bool append(QVariantMap record)
 {
-    KeyValueStore store(STORE);
+    KeyValueStore store(folder(), STORE);
     QJsonArray list = stored(store);
     const qint64 id = ReceiptRules::nextId(ReceiptRules::idOf(record), list.toVariantList());
     record.insert(QStringLiteral("id"), static_cast<double>(id));
@@ -49,7 +62,7 @@ bool append(QVariantMap record)
 
 bool removeId(qint64 id)
 {
-    KeyValueStore store(STORE);
+    KeyValueStore store(folder(), STORE);
     const QJsonArray list = stored(store);
     QJsonArray kept;
     for (const QJsonValue &r : list)

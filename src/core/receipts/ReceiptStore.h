@@ -15,6 +15,11 @@ namespace ReceiptStore {
 inline const QString STORE = QStringLiteral("tickets");
 inline const QString KEY = QStringLiteral("tickets");
 
+// The folder of the "tickets" store and of the photographs' folder, handed in by the composition
+// root; until then (tests) the configured data folder.
+void setFolder(const QString &folder);
+[[nodiscard]] QString folder();
+
 // The saved receipts in their stored order; an empty list when none are stored or the value is not a list.
 [[nodiscard]] QVariantList read();
 // The receipts of a stored value: the list it holds, or an empty list when it is not one.

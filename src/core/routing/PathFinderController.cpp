@@ -2,10 +2,8 @@
 
 #include "content/ContentRecord.h"
 #include "content/ContentElement.h"
-#include "plan/MapPictures.h"
+#include "plan/HereMarker.h"
 #include "plan/PlanGeometry.h"
-#include "plan/PlanLoader.h"
-#include "plan/RoutePainter.h"
 #include "routing/RouteSummary.h"
 #include "routing/RouteTexts.h"
 #include "accessibility/SpokenText.h"
@@ -20,7 +18,6 @@ Q_LOGGING_CATEGORY(lcPathFinder, "vendolo.pathfinder", QtWarningMsg)
 namespace {
 
 const QString PLAN = QStringLiteral("route-plan");
-const QString ROUTE = QStringLiteral("route-line");
 
 using Which = RouteMarkers::Which;
 
@@ -40,11 +37,16 @@ QString placeholderOf(const QVariant &shop)
 
 PathFinderController::PathFinderController(QObject *parent)
     : QObject(parent)
-    , m_plan(new PlanLoader(lcPathFinder(), SETTLE_MS, this))
+    , m_scene(new PlanScene(lcPathFinder(), SETTLE_MS, this))
     , m_language(SessionManager::instance()->language())
 {
-    connect(m_plan, &PlanLoader::settled, this, &PathFinderController::adjust);
-    connect(m_plan, &PlanLoader::imageRead, this, &PathFinderController::viewChanged);
+    connect(m_scene, &PlanScene::settled, this, &PathFinderController::adjust);
+    connect(m_scene, &PlanScene::planChanged, this, &PathFinderController::viewChanged);
+    // Labels and the escalator picture grow with the stage.
+    connect(m_scene, &PlanScene::stageWidthChanged, this, [this] {
+        if (m_markers.setScale(m_scene->markerScale()))
+            publishMarkers();
+    });
     // The sentence names the view's stores and escalator, in the language of the labels.
     for (auto changed : {&PathFinderController::modeChanged, &PathFinderController::markersChanged,
                          &PathFinderController::labelsChanged})
@@ -63,36 +65,49 @@ QString PathFinderController::goLabel() const
     return RouteTexts::goButton();
 }
 
-void PathFinderController::setPlanWidth(qreal width)
-{
-    if (m_plan->setWidth(width))
-        emit planWidthChanged();
-}
-
-void PathFinderController::setSettleDelay(int ms)
-{
-    if (m_plan->setSettleDelay(ms))
-        emit settleDelayChanged();
-}
-
 void PathFinderController::setEscalatorSize(const QSizeF &size)
 {
     if (m_markers.setEscalatorSize(size))
-        emit markersChanged();
+        publishMarkers();
 }
 
-void PathFinderController::setStageWidth(qreal width)
+QRectF PathFinderController::focus() const
 {
-    if (qFuzzyCompare(m_stageWidth, width))
-        return;
-    m_stageWidth = width;
-    m_markers.setScale(PlanGeometry::markerScale(width));
+    QList<QPoint> cells;
+    const auto add = [&cells](const std::optional<QPoint> &tile) {
+        if (tile)
+            cells.append(*tile);
+    };
+    const QString mode = m_planner.mode();
+    if (mode == RoutePlanner::TO_ESCALATOR) {
+        add(MapSite::tile(m_planner.origin()));
+        if (!cells.isEmpty())
+            cells.append(MapSite::nearestEscalator(cells.first()).tile);
+    } else {
+        add(MapSite::tile(m_planner.destination()));
+        if (mode == RoutePlanner::SAME_FLOOR)
+            add(MapSite::tile(m_planner.origin()));
+        else if (mode == RoutePlanner::FROM_ESCALATOR && m_planner.escalator())
+            cells.append(m_planner.escalator()->tile);
+    }
+    QRectF out;
+    for (const QPoint &c : std::as_const(cells)) {
+        const QPointF centre = PlanGeometry::cellCentre(c, 1);
+        const QRectF around(centre - QPointF(40, 40), QSizeF(80, 80));
+        out = out.isNull() ? around : out.united(around);
+    }
+    return out;
+}
+
+void PathFinderController::publishMarkers()
+{
+    QList<MapMarker> markers{destinationMarker(), originMarker(), escalatorMarker()};
+    // On the kiosk's floor its own place too, unless the route starts there.
+    const QString here = HereMarker::place();
+    if (!here.isEmpty() && !(originMarker().visible && MapSite::sameUnit(here, m_planner.origin())))
+        markers.append(HereMarker::on(m_floor, planScale(), m_markers.scale()));
+    m_scene->setMarkers(markers);
     emit markersChanged();
-}
-
-QColor PathFinderController::surroundColor() const
-{
-    return QColor::fromRgb(PlanGeometry::SURROUND);
 }
 
 QString PathFinderController::escalatorKey() const
@@ -122,14 +137,16 @@ void PathFinderController::showing()
     if (language != m_language) {
         m_language = language;
         emit labelsChanged();
-        emit markersChanged(); // the marker labels follow the language too
+        publishMarkers(); // the marker labels follow the language too
     }
+    m_scene->showing();
     emit resetRequested();
 }
 
 void PathFinderController::update(const QString &placeholder, const QString &kind)
 {
     Q_UNUSED(kind)
+    m_storeIsHere = false;
     m_planner.showDestination(placeholder);
     setGoVisible(false);
     emit modeChanged();
@@ -146,6 +163,35 @@ void PathFinderController::findPath(const QVariant &shop)
 void PathFinderController::findPathFrom(const QString &code)
 {
     chooseStart(code, QString());
+}
+
+void PathFinderController::routeFrom(const QString &placeholder, const QString &kind, const QString &origin)
+{
+    update(placeholder, kind);
+    if (MapSite::sameUnit(origin, m_planner.destination())) {
+        m_storeIsHere = true;
+        setDescription(RouteTexts::storeIsHere());
+        emit modeChanged();
+        return;
+    }
+    findPathFrom(origin);
+}
+
+QString PathFinderController::handOverLink() const
+{
+    const QString here = HereMarker::place();
+    const QString to = m_planner.destination();
+    if (here.isEmpty() || to.isEmpty() || m_storeIsHere)
+        return {};
+    const QString from = m_planner.routeShown() && !m_planner.origin().isEmpty() ? m_planner.origin() : here;
+    if (MapSite::sameUnit(from, to))
+        return {};
+    return QStringLiteral("vendolo://route?from=%1&to=%2").arg(from, to);
+}
+
+QString PathFinderController::handOverCaption() const
+{
+    return RouteTexts::handOverCaption();
 }
 
 QString PathFinderController::spokenSummary() const
@@ -202,38 +248,35 @@ void PathFinderController::openFloorView(int floor)
     ++m_generation;
     m_markers.hideAll();
     clearRoute();
-    m_plan->clear();
     m_planner.dropGrid();
     m_floor = floor;
     // A code whose first letter names no floor loads no plan and keeps the title shown.
     if (floor >= 0)
         m_title = LocationCode::floorTitle(floor);
+    m_scene->load(floor, PLAN);
     emit viewChanged();
-    emit markersChanged();
+    publishMarkers();
     emit routeChanged();
-    if (floor >= 0)
-        m_plan->load(floor, PLAN);
 }
 
 void PathFinderController::adjust()
 {
     m_markers.paint(planScale());
     emit viewChanged();
-    emit settled();
 
     const QString mode = m_planner.mode();
     if (mode == RoutePlanner::DESTINATION_ONLY || mode == RoutePlanner::SAME_FLOOR) {
         m_markers.hide(Which::Escalator);
         m_markers.showAt(Which::Destination, m_planner.destination());
-        m_markers.placeLabel(Which::Destination, planScale());
-        emit markersChanged();
+        m_markers.setLabelAbove(Which::Destination, true);
+        publishMarkers();
         readGrid(m_floor);
         if (mode == RoutePlanner::SAME_FLOOR)
             sameFloorRoute();
     } else if (mode == RoutePlanner::TO_ESCALATOR) {
         m_markers.showAt(Which::Origin, m_planner.origin());
         m_markers.setLabelAbove(Which::Origin, true);
-        emit markersChanged();
+        publishMarkers();
         readGrid(m_floor);
     } else if (mode == RoutePlanner::FROM_ESCALATOR) {
         m_markers.showAt(Which::Destination, m_planner.destination());
@@ -242,7 +285,7 @@ void PathFinderController::adjust()
             m_markers.showOn(Which::Escalator, escalator->tile);
             m_markers.placeLabels(Which::Destination, Which::Escalator, planScale());
         }
-        emit markersChanged();
+        publishMarkers();
         setDescription(RouteTexts::description(RouteTexts::View::SecondLeg, m_floor));
         readGrid(m_floor);
     }
@@ -251,7 +294,7 @@ void PathFinderController::adjust()
 void PathFinderController::readGrid(int floor)
 {
     const int generation = m_generation;
-    const int planHeight = planImageSize().height();
+    const int planHeight = m_scene->planImageSize().height();
     const QString modeAtRead = m_planner.mode();
     QTimer::singleShot(0, this, [this, generation, floor, planHeight, modeAtRead] {
         if (generation != m_generation)
@@ -287,7 +330,7 @@ void PathFinderController::sameFloorRoute()
         return;
     m_markers.showAt(Which::Origin, m_planner.origin());
     m_markers.placeLabels(Which::Origin, Which::Destination, planScale());
-    emit markersChanged();
+    publishMarkers();
     // The grid read for the destination is normally there already; if not, its reading comes back.
     if (!m_planner.hasGrid())
         return;
@@ -299,12 +342,12 @@ void PathFinderController::moveToEscalator()
     m_markers.hide(Which::Destination);
     const auto leg = m_planner.firstLeg();
     if (!leg) {
-        emit markersChanged();
+        publishMarkers();
         return; // no cell to leave from: no escalator, no route, nothing to continue
     }
     m_markers.showOn(Which::Escalator, leg->to);
     m_markers.placeLabels(Which::Origin, Which::Escalator, planScale());
-    emit markersChanged();
+    publishMarkers();
     drawLeg(leg);
     setGoVisible(true);
 }
@@ -324,19 +367,14 @@ void PathFinderController::drawLeg(const std::optional<RoutePlanner::Leg> &leg)
     const RoutePlanner::Route route = m_planner.solve(*leg);
     m_result = route.result;
     m_routeCells = route.cells;
-    if (!route.steps.isEmpty()) {
-        const QImage line = RoutePainter::routeLine(route.steps, m_planner.gridWidth(), m_planner.gridHeight(), m_cellSize);
-        m_routeSize = line.size();
-        m_routePicture = MapPictures::instance()->put(ROUTE, line);
-        m_routeVisible = true;
-    }
+    m_scene->setRoute(route.steps, m_planner.gridWidth(), m_planner.gridHeight());
     qCDebug(lcPathFinder) << "route" << leg->from << "->" << leg->to << m_result << route.cells.size();
     emit routeChanged();
 }
 
 void PathFinderController::clearRoute()
 {
-    m_routeVisible = false;
+    m_scene->clearRoute();
     m_routeCells.clear();
     m_result.clear();
 }
@@ -344,18 +382,6 @@ void PathFinderController::clearRoute()
 MapMarker PathFinderController::drawn(Which which, const QString &label) const
 {
     return m_markers.drawn(which, planScale(), planShown(), label);
-}
-
-QSizeF PathFinderController::markersExtent() const
-{
-    QSizeF extent;
-    for (const MapMarker &m : {originMarker(), destinationMarker(), escalatorMarker()}) {
-        if (!m.visible)
-            continue;
-        const QRectF reach = m.rect.united(m.labelRect);
-        extent = extent.expandedTo(QSizeF(reach.right(), reach.bottom()));
-    }
-    return extent;
 }
 
 MapMarker PathFinderController::originMarker() const

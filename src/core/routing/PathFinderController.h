@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plan/MapMarker.h"
-#include "plan/PlanLoader.h"
+#include "plan/PlanScene.h"
 #include "routing/RouteMarkers.h"
 #include "routing/RoutePlanner.h"
 
@@ -18,10 +18,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcPathFinder)
 
 
 // The route screen's controller: it runs the views the RoutePlanner decides (the store alone, a route
-// on one floor, or the two legs through an escalator) on the plan a PlanLoader loads, places the
-// RouteMarkers, gives the texts in the session language and paints the route line once into a
-// picture. The view (PathFinder.qml) binds to it and hands it the width it shows the plan at; it lays
-// nothing out itself.
+// on one floor, or the two legs through an escalator) on its PlanScene (the plan with its numbers,
+// names, markers and route line, as the floor plan screens draw theirs), places the RouteMarkers,
+// gives the texts in the session language and hands the scene the route line. The view
+// (PathFinder.qml) binds to it and hands the scene the width it shows the plan at; it lays nothing
+// out itself.
 //
 // A view opens in steps that complete later: the plan image loads, the plan settles for
 // settleDelay ms, then the floor's grid is read. Every step carries the view's generation; a step
@@ -35,39 +36,28 @@ class PathFinderController : public QObject
     Q_PROPERTY(int floor READ floor NOTIFY viewChanged)
     Q_PROPERTY(int generation READ generation NOTIFY viewChanged)
     Q_PROPERTY(QString title READ title NOTIFY viewChanged)
-    Q_PROPERTY(bool planShown READ planShown NOTIFY viewChanged)
-    Q_PROPERTY(QString planPicture READ planPicture NOTIFY viewChanged)
-    Q_PROPERTY(QSize planImageSize READ planImageSize NOTIFY viewChanged)
-    // The part of the plan image the building is drawn on, plan pixels.
-    Q_PROPERTY(QRectF drawnRect READ drawnRect NOTIFY viewChanged)
-    Q_PROPERTY(qreal planScale READ planScale NOTIFY viewChanged)
-    Q_PROPERTY(qreal planWidth READ planWidth WRITE setPlanWidth NOTIFY planWidthChanged)
+    Q_PROPERTY(PlanScene *scene READ scene CONSTANT)
+    // What the view is about, plan pixels: the cells of its markers, with room around them. The
+    // plan rests with it in sight where the building is taller than its panel.
+    Q_PROPERTY(QRectF focus READ focus NOTIFY viewChanged)
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
     Q_PROPERTY(QString findLabel READ findLabel NOTIFY labelsChanged)
     Q_PROPERTY(QString goLabel READ goLabel NOTIFY labelsChanged)
     Q_PROPERTY(bool goVisible READ goVisible NOTIFY goVisibleChanged)
     Q_PROPERTY(QSizeF escalatorSize READ escalatorSize WRITE setEscalatorSize NOTIFY markersChanged)
-    // The stage's width: labels and the escalator picture grow with it (PlanGeometry::markerScale).
-    Q_PROPERTY(qreal stageWidth READ stageWidth WRITE setStageWidth NOTIFY markersChanged)
-    Q_PROPERTY(qreal markerScale READ markerScale NOTIFY markersChanged)
-    // The colour of the panel the plan lies in: the plan pictures' own surround.
-    Q_PROPERTY(QColor surroundColor READ surroundColor CONSTANT)
     Q_PROPERTY(MapMarker originMarker READ originMarker NOTIFY markersChanged)
     Q_PROPERTY(MapMarker destinationMarker READ destinationMarker NOTIFY markersChanged)
     Q_PROPERTY(MapMarker escalatorMarker READ escalatorMarker NOTIFY markersChanged)
     Q_PROPERTY(QString escalatorKey READ escalatorKey NOTIFY markersChanged)
-    // How far right and down the shown markers and labels reach at zoom 1: with the plan's own
-    // size, the content's extent that panning is clamped to.
-    Q_PROPERTY(QSizeF markersExtent READ markersExtent NOTIFY markersChanged)
     Q_PROPERTY(QString escalatorPicture READ escalatorPicture CONSTANT)
-    Q_PROPERTY(bool routeVisible READ routeVisible NOTIFY routeChanged)
-    Q_PROPERTY(QString routePicture READ routePicture NOTIFY routeChanged)
-    Q_PROPERTY(QSize routeSize READ routeSize NOTIFY routeChanged)
     Q_PROPERTY(qreal cellSize READ cellSize NOTIFY routeChanged)
     Q_PROPERTY(QVariantList routeCells READ routeCells NOTIFY routeChanged)
     Q_PROPERTY(QString result READ result NOTIFY routeChanged)
     Q_PROPERTY(bool gridReady READ gridReady NOTIFY routeChanged)
-    Q_PROPERTY(int settleDelay READ settleDelay WRITE setSettleDelay NOTIFY settleDelayChanged)
+    // On a kiosk with a place: the link that opens the route shown (or the store) on a phone,
+    // vendolo://route?from=START&to=STORE; empty elsewhere, and for the store the kiosk stands at.
+    Q_PROPERTY(QString handOverLink READ handOverLink NOTIFY modeChanged)
+    Q_PROPERTY(QString handOverCaption READ handOverCaption NOTIFY labelsChanged)
     // The view in one spoken sentence (RouteSummary), for screen readers.
     Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY summaryChanged)
 
@@ -83,6 +73,9 @@ public:
     Q_INVOKABLE void findPath(const QVariant &shop);
     // The start chosen by its code.
     Q_INVOKABLE void findPathFrom(const QString &code);
+    // A kiosk's "show on map": the store, and at once the route to it from `origin`, the kiosk's
+    // place; a store on the kiosk's own unit is shown alone, saying so.
+    Q_INVOKABLE void routeFrom(const QString &placeholder, const QString &kind, const QString &origin);
     // The continue button at the end of the first leg.
     Q_INVOKABLE void continueRoute();
     // The find button, after the screen has raised its event: puts the store alone back on its floor.
@@ -96,40 +89,29 @@ public:
     [[nodiscard]] int floor() const { return m_floor; }
     [[nodiscard]] int generation() const { return m_generation; }
     [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] bool planShown() const { return m_plan->shown(); }
-    [[nodiscard]] QString planPicture() const { return m_plan->picture(); }
-    [[nodiscard]] QSize planImageSize() const { return m_plan->imageSize(); }
-    [[nodiscard]] QRectF drawnRect() const { return m_plan->drawnRect(); }
-    [[nodiscard]] qreal planScale() const { return m_plan->scale(); }
-    [[nodiscard]] qreal planWidth() const { return m_plan->width(); }
-    void setPlanWidth(qreal width);
+    [[nodiscard]] PlanScene *scene() const { return m_scene; }
+    [[nodiscard]] QRectF focus() const;
+    [[nodiscard]] bool planShown() const { return m_scene->planShown(); }
+    [[nodiscard]] qreal planScale() const { return m_scene->planScale(); }
     [[nodiscard]] QString description() const { return m_description; }
     [[nodiscard]] QString findLabel() const;
     [[nodiscard]] QString goLabel() const;
     [[nodiscard]] bool goVisible() const { return m_goVisible; }
     [[nodiscard]] QSizeF escalatorSize() const { return m_markers.escalatorSize(); }
     void setEscalatorSize(const QSizeF &size);
-    [[nodiscard]] qreal stageWidth() const { return m_stageWidth; }
-    void setStageWidth(qreal width);
-    [[nodiscard]] qreal markerScale() const { return m_markers.scale(); }
-    [[nodiscard]] QColor surroundColor() const;
     [[nodiscard]] MapMarker originMarker() const;
     [[nodiscard]] MapMarker destinationMarker() const;
     [[nodiscard]] MapMarker escalatorMarker() const;
-    [[nodiscard]] QSizeF markersExtent() const;
     [[nodiscard]] QString escalatorPicture() const { return RouteMarkers::ESCALATOR_PICTURE; }
     [[nodiscard]] QString escalatorKey() const;
-    [[nodiscard]] bool routeVisible() const { return m_routeVisible; }
-    [[nodiscard]] QString routePicture() const { return m_routePicture; }
-    [[nodiscard]] QSize routeSize() const { return m_routeSize; }
     [[nodiscard]] qreal cellSize() const { return m_cellSize; }
     [[nodiscard]] QVariantList routeCells() const;
     [[nodiscard]] QList<QPoint> routeCellList() const { return m_routeCells; }
     [[nodiscard]] QString result() const { return m_result; }
     [[nodiscard]] bool gridReady() const { return m_planner.hasGrid(); }
-    [[nodiscard]] int settleDelay() const { return m_plan->settleDelay(); }
-    void setSettleDelay(int ms);
     [[nodiscard]] QString spokenSummary() const;
+    [[nodiscard]] QString handOverLink() const;
+    [[nodiscard]] QString handOverCaption() const;
 
 signals:
     void modeChanged();
@@ -139,11 +121,7 @@ signals:
     void goVisibleChanged();
     void markersChanged();
     void routeChanged();
-    void planWidthChanged();
-    void settleDelayChanged();
     void summaryChanged();
-    // The plan has settled: the view fits its viewport to the plan now.
-    void settled();
     // The viewport goes back to rest (scale 1 at the plan's corner).
     void resetRequested();
 
@@ -160,23 +138,22 @@ private:
     void clearRoute();
     void setDescription(const QString &text);
     void setGoVisible(bool visible);
+    // Hands the markers to the scene and tells the view.
+    void publishMarkers();
     [[nodiscard]] MapMarker drawn(RouteMarkers::Which which, const QString &label) const;
 
     RoutePlanner m_planner;
     RouteMarkers m_markers;
-    PlanLoader *m_plan;
+    PlanScene *m_scene;
     int m_floor = -1;
     int m_generation = 0;
     QString m_title;
     QString m_description;
     QString m_originName; // the chosen start's name as its record gives it
+    bool m_storeIsHere = false; // a kiosk's store on its own unit: no route, no code
     bool m_goVisible = false;
     QString m_language; // in force at the last showing
     qreal m_cellSize = 8;
-    qreal m_stageWidth = 0;
-    bool m_routeVisible = false;
-    QString m_routePicture;
-    QSize m_routeSize;
     QList<QPoint> m_routeCells;
     QString m_result;
 };

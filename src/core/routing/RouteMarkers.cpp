@@ -56,7 +56,7 @@ void RouteMarkers::showAt(Which which, const QString &code)
     const auto tile = MapSite::tile(code);
     Marker &m = marker(which);
     m.shown = tile.has_value();
-    m.unitPos = MapSite::pos(code);
+    m.unit = MapSite::outline(code);
     if (tile)
         m.tile = *tile;
 }
@@ -66,7 +66,7 @@ void RouteMarkers::showOn(Which which, const QPoint &tile)
     Marker &m = marker(which);
     m.shown = true;
     m.tile = tile;
-    m.unitPos.reset();
+    m.unit = {};
 }
 
 void RouteMarkers::setLabelAbove(Which which, bool above)
@@ -82,40 +82,15 @@ void RouteMarkers::placeLabels(Which first, Which second, qreal planScale)
         return;
     a.labelAbove = PlanGeometry::firstLabelAbove(rect(first, planScale), rect(second, planScale));
     b.labelAbove = !a.labelAbove;
-    const Which destination = first == Which::Destination ? first : second;
-    if (first != Which::Destination && second != Which::Destination)
-        return;
-    const QRectF unit = unitRect(destination, planScale);
-    auto covered = [&] {
-        return PlanGeometry::label(rect(first, planScale), a.labelAbove, m_scale).intersects(unit)
-            || PlanGeometry::label(rect(second, planScale), b.labelAbove, m_scale).intersects(unit);
-    };
-    if (!covered())
-        return;
-    a.labelAbove = !a.labelAbove;
-    b.labelAbove = !b.labelAbove;
-    if (covered()) { // neither way frees it: the described sides stand
-        a.labelAbove = !a.labelAbove;
-        b.labelAbove = !b.labelAbove;
-    }
-}
-
-void RouteMarkers::placeLabel(Which which, qreal planScale)
-{
-    Marker &m = marker(which);
-    const QRectF unit = unitRect(which, planScale);
-    const QRectF at = rect(which, planScale);
-    m.labelAbove = !PlanGeometry::label(at, true, m_scale).intersects(unit)
-        || PlanGeometry::label(at, false, m_scale).intersects(unit);
 }
 
 QRectF RouteMarkers::unitRect(Which which, qreal planScale) const
 {
     const Marker &m = marker(which);
-    if (!m.unitPos || !(planScale > 0))
+    if (m.unit.isEmpty() || !(planScale > 0))
         return {};
-    // The tap target's square, which lies over the unit (3 pixels up and left, as the targets are).
-    return PlanGeometry::target(*m.unitPos, planScale);
+    const QRect &u = m.unit;
+    return {u.x() / planScale, u.y() / planScale, u.width() / planScale, u.height() / planScale};
 }
 
 void RouteMarkers::paint(qreal planScale)
@@ -158,21 +133,23 @@ MapMarker RouteMarkers::drawn(Which which, qreal planScale, bool planShown, cons
     d.rect = rect(which, planScale);
     switch (which) {
     case Which::Origin:
+        d.role = QStringLiteral("origin");
         d.picture = m_originPicture;
         d.color = QColor::fromRgb(ORIGIN_COLOR);
         break;
     case Which::Destination:
+        d.role = QStringLiteral("destination");
         d.picture = m_destinationPicture;
         d.color = QColor::fromRgb(DESTINATION_COLOR);
         break;
     case Which::Escalator:
+        d.role = QStringLiteral("escalator");
         d.picture = ESCALATOR_PICTURE;
         d.color = QColor::fromRgb(ESCALATOR_COLOR);
         break;
     }
     d.labelAbove = m.labelAbove;
     d.unitRect = unitRect(which, planScale);
-    d.labelRect = PlanGeometry::label(d.rect, m.labelAbove, m_scale);
     d.textSize = std::round(PlanGeometry::LABEL_TEXT * m_scale);
     d.label = label;
     return d;

@@ -3,15 +3,17 @@
 #include "plan/MapMarker.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <QSizeF>
 #include <QString>
 
 #include <optional>
 
-// The route screen's three markers on the plan: which are shown, on which cell, whether each label
-// sits above or below its picture, and the circle pictures, painted once per plan scale. Two markers
-// shown together put their labels on opposite sides so that neither covers the other.
+// The route screen's three markers on the plan: which are shown, on which cell, the side asked for
+// each label (the plan's label rules move a label that would cover something), the units they
+// light, and the circle pictures, painted once per plan scale. Two markers shown together ask for
+// opposite sides: the higher marker's label above, the other's below.
 class RouteMarkers
 {
 public:
@@ -28,13 +30,10 @@ public:
     void showAt(Which which, const QString &code);
     void showOn(Which which, const QPoint &tile);
     void setLabelAbove(Which which, bool above);
-    // When both are shown: the first's label above unless that covers the second, the other's opposite.
-    // Where the destination's label would then cover the destination's unit, both labels change sides
-    // when that frees it.
+    // When both are shown: the higher one's label above and the other's below; on equal tops the
+    // first's below.
     void placeLabels(Which first, Which second, qreal planScale);
-    // One marker alone: its label above, unless that covers its unit and below does not.
-    void placeLabel(Which which, qreal planScale);
-    // The unit a marker stands for, in the viewport at zoom 1; empty for the escalator.
+    // The outline of the unit a marker stands for, in the viewport at zoom 1; empty for the escalator.
     [[nodiscard]] QRectF unitRect(Which which, qreal planScale) const;
     // Paints the circle pictures for a plan scale, unless they are painted at it already.
     void paint(qreal planScale);
@@ -54,7 +53,7 @@ private:
     {
         bool shown = false;
         QPoint tile;
-        std::optional<QPoint> unitPos; // the unit's tap-target corner, plan pixels
+        QRect unit; // the unit's outline, plan pixels
         bool labelAbove = true;
     };
     [[nodiscard]] Marker &marker(Which which);

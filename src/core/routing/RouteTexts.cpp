@@ -90,4 +90,14 @@ QString escalatorLabel()
     return text(QT_TRANSLATE_NOOP("RouteTexts", "ESCALATOR"));
 }
 
+QString storeIsHere()
+{
+    return text(QT_TRANSLATE_NOOP("RouteTexts", "This store is right here, where you are."));
+}
+
+QString handOverCaption()
+{
+    return text(QT_TRANSLATE_NOOP("RouteTexts", "Continue on your phone"));
+}
+
 } // namespace RouteTexts

@@ -23,5 +23,9 @@ enum class View {
 [[nodiscard]] QString originLabel();
 [[nodiscard]] QString destinationLabel();
 [[nodiscard]] QString escalatorLabel();
+// A kiosk's route to the store it stands at.
+[[nodiscard]] QString storeIsHere();
+// Over the code that carries the route to the visitor's phone.
+[[nodiscard]] QString handOverCaption();
 
 } // namespace RouteTexts

@@ -15,6 +15,11 @@ SessionManager::SessionManager()
     m_translations->apply(m_language);
 }
 
+QString SessionManager::storeFolder() const
+{
+    return m_storeFolder.isEmpty() ? Settings::folders().config : m_storeFolder;
+}
+
 void SessionManager::setSessionLanguage(const QString &language)
 {
     if (m_language == language)
@@ -27,7 +32,7 @@ void SessionManager::setSessionLanguage(const QString &language)
 bool SessionManager::setLanguage(const QString &language)
 {
     setSessionLanguage(language);
-    if (KeyValueStore(STORE).setValue(KEY_LANGUAGE, language)) {
+    if (KeyValueStore(storeFolder(), STORE).setValue(KEY_LANGUAGE, language)) {
         m_unstoredLanguage.clear();
         return true;
     }
@@ -38,7 +43,7 @@ bool SessionManager::setLanguage(const QString &language)
 
 QString SessionManager::getLanguage()
 {
-    QString stored = KeyValueStore(STORE).value(KEY_LANGUAGE).toString();
+    QString stored = KeyValueStore(storeFolder(), STORE).value(KEY_LANGUAGE).toString();
     if (stored.isEmpty())
         stored = m_unstoredLanguage;
     if (stored.isEmpty())

@@ -30,6 +30,11 @@ public:
     [[nodiscard]] bool hasConnection() const { return m_hasConnection; }
     [[nodiscard]] bool isItalian() const { return m_language == QLatin1String("ita"); }
 
+    // The folder of the "settings" store, handed in by the composition root; until then (tests) the
+    // configured one.
+    void setStoreFolder(const QString &folder) { m_storeFolder = folder; }
+    [[nodiscard]] QString storeFolder() const;
+
     // Sets the language and stores it for the next start; false when it could not be stored, and it
     // is then kept for this run (getLanguage() gives it until the app ends).
     Q_INVOKABLE bool setLanguage(const QString &language);
@@ -50,6 +55,7 @@ private:
     friend class Singleton<SessionManager>;
     SessionManager();
 
+    QString m_storeFolder;
     QString m_language = QStringLiteral("ita");
     QString m_unstoredLanguage;
     Translations *m_translations = nullptr;

@@ -5,6 +5,8 @@
 #include "site/LocationCode.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +28,16 @@ bool readPoint(const QJsonValue &value, QPoint &out)
 }
 
 const QPoint NO_POINT(-1, -1);
+
+// [x, y, width, height] with a positive size.
+bool readRect(const QJsonValue &value, QRect &out)
+{
+    const QJsonArray a = value.toArray();
+    if (a.size() != 4 || std::any_of(a.begin(), a.end(), [](const QJsonValue &v) { return !v.isDouble(); }))
+        return false;
+    out = QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
+    return !out.isEmpty();
+}
 
 } // namespace
 
@@ -83,6 +95,16 @@ void MapManager::load()
             continue;
         }
         location.color = colours.value(colour);
+        // The outline is optional: a row without one is placed on the plans by its target alone.
+        if (row.contains(QStringLiteral("unit"))) {
+            const QString door = row.value(QStringLiteral("door")).toString();
+            if (!readRect(row.value(QStringLiteral("unit")), location.unit) || door.size() != 1
+                || !QStringLiteral("NSEW").contains(door)) {
+                bad.append(it.key());
+                continue;
+            }
+            location.door = door.front();
+        }
         m_placeholders.insert(it.key(), location);
     }
     const QJsonObject escalators = root.value(QStringLiteral("escalators")).toObject();
@@ -98,6 +120,13 @@ void MapManager::load()
         m_loadError = QStringLiteral("%1: unreadable rows %2").arg(path, bad.join(QLatin1Char(' ')));
         qCWarning(lcMap).noquote() << "location table" << m_loadError;
     }
+}
+
+QString MapManager::kioskFloorText() const
+{
+    const QString place = Settings::kioskLocation();
+    const QString floor = place.isEmpty() ? QString() : LocationCode::floorName(LocationCode::floorOf(place));
+    return floor.isEmpty() ? QString() : tr("You are here: %1").arg(floor);
 }
 
 MapLocation MapManager::getNearestEscalator(const QPoint &tile) const

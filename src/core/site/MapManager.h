@@ -108,6 +108,8 @@ public:
     Q_INVOKABLE QString nearestEscalatorKey(const QPoint &tile) const;
     // Centre of a grid cell in plan pixels: (8c + 4, 8r + 4).
     Q_INVOKABLE QPointF cellCentre(const QPoint &tile) const;
+    // On a kiosk with a place: "You are here: Ground Floor" / "Sei qui: Piano Terra"; else "".
+    Q_INVOKABLE QString kioskFloorText() const;
     // The floor plan screen's tap targets: prefix + 1 .. prefix + last number, in number order.
     Q_INVOKABLE QStringList targetCodes(int floor) const;
 

@@ -3,8 +3,11 @@
 #include "site/MapManager.h"
 #include "app/Settings.h"
 #include "plan/PlanViewport.h"
+#include "site/LocationCode.h"
 
 #include <QImageReader>
+
+#include <algorithm>
 
 namespace MapSite {
 
@@ -68,6 +71,57 @@ QColor color(const QString &code)
 {
     const MapLocation *l = location(code);
     return l ? QColor::fromRgb(l->color) : QColor();
+}
+
+QRect outline(const QString &code)
+{
+    const MapLocation *l = location(code);
+    return l ? l->unit : QRect();
+}
+
+bool sameUnit(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (a == b)
+        return true;
+    const QRect ua = outline(a);
+    return !ua.isEmpty() && ua == outline(b);
+}
+
+QString Unit::number() const
+{
+    QStringList numbers;
+    for (const QString &code : codes)
+        numbers.append(code.mid(1));
+    return numbers.join(QLatin1Char('/'));
+}
+
+QList<Unit> units(int floor)
+{
+    const QString prefix = LocationCode::prefix(floor);
+    QList<Unit> out;
+    if (prefix.isEmpty())
+        return out;
+    QList<std::pair<int, QString>> codes; // by number, then code: S15 before S15a
+    const auto &table = MapManager::instance()->placeholders();
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        if (it.key().startsWith(prefix) && !it->unit.isEmpty()) {
+            qsizetype end = 1;
+            while (end < it.key().size() && it.key()[end].isDigit())
+                ++end;
+            codes.append({it.key().mid(1, end - 1).toInt(), it.key()});
+        }
+    std::sort(codes.begin(), codes.end());
+    for (const auto &entry : std::as_const(codes)) {
+        const MapLocation &l = table[entry.second];
+        const auto shared = std::find_if(out.begin(), out.end(), [&](const Unit &u) { return u.outline == l.unit; });
+        if (shared != out.end())
+            shared->codes.append(entry.second);
+        else
+            out.append({{entry.second}, l.unit, l.door, l.tile});
+    }
+    return out;
 }
 
 Escalator nearestEscalator(const QPoint &tile)

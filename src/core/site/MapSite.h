@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QList>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -28,6 +31,24 @@ namespace MapSite {
 [[nodiscard]] std::optional<QPoint> tile(const QString &code);
 [[nodiscard]] std::optional<QPoint> pos(const QString &code);
 [[nodiscard]] QColor color(const QString &code);
+// The outline of a code's unit, plan pixels; empty when the table gives none.
+[[nodiscard]] QRect outline(const QString &code);
+// Whether two codes name one unit (the same code, or S15 and S15a, which share an outline).
+[[nodiscard]] bool sameUnit(const QString &a, const QString &b);
+
+// One unit of a floor as the plans draw it: the codes it holds (S15 and S15a share one), its
+// outline and the side and cell of its entrance.
+struct Unit
+{
+    QStringList codes;
+    QRect outline;   // plan pixels
+    QChar door;      // 'N', 'S', 'E' or 'W'
+    QPoint entrance; // grid cell of its first code
+    // The numbers as the plan writes them: "12", "15/15a".
+    [[nodiscard]] QString number() const;
+};
+// The floor's units with an outline, by the number of their first code.
+[[nodiscard]] QList<Unit> units(int floor);
 // The escalator for a route that leaves a floor from `tile`: its key ("A" or "B") and its cell.
 struct Escalator
 {

@@ -1,8 +1,8 @@
 #include "storage/FileManager.h"
 
-#include "app/Settings.h"
 #include "storage/AtomicFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -24,9 +24,18 @@ QString FileManager::declaredAsUtf8(const QString &text)
     return declaration + out.mid(end);
 }
 
+QString FileManager::path(const QString &relativePath) const
+{
+    return m_folder.isEmpty() ? QString() : QDir(m_folder).filePath(relativePath);
+}
+
 bool FileManager::saveXML(const QString &relativePath, const QString &text)
 {
-    const QString path = Settings::storagePath(relativePath);
+    const QString path = this->path(relativePath);
+    if (path.isEmpty()) {
+        qCWarning(lcFiles) << "no folder for the copy of" << relativePath;
+        return false;
+    }
     AtomicFile::removeStaleTemporaries(path);
     QString error;
     if (!AtomicFile::write(path, declaredAsUtf8(text).toUtf8(), &error)) {
@@ -38,5 +47,6 @@ bool FileManager::saveXML(const QString &relativePath, const QString &text)
 
 bool FileManager::exists(const QString &relativePath) const
 {
-    return QFileInfo(Settings::storagePath(relativePath)).isFile();
+    const QString path = this->path(relativePath);
+    return !path.isEmpty() && QFileInfo(path).isFile();
 }

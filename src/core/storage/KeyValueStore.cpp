@@ -1,7 +1,5 @@
 #include "storage/KeyValueStore.h"
 
-#include "app/Paths.h"
-#include "app/Settings.h"
 #include "storage/AtomicFile.h"
 
 #include <QDateTime>
@@ -13,15 +11,16 @@
 
 Q_LOGGING_CATEGORY(lcStore, "vendolo.store", QtInfoMsg)
 
-KeyValueStore::KeyValueStore(const QString &name)
-    : m_name(name)
+KeyValueStore::KeyValueStore(const QString &folder, const QString &name)
+    : m_folder(folder)
+    , m_name(name)
 {
     load();
 }
 
 QString KeyValueStore::filePath() const
 {
-    return Settings::storagePath(Paths::STORES_DIR + QLatin1Char('/') + m_name + QStringLiteral(".json"));
+    return QDir(m_folder).filePath(m_name + QStringLiteral(".json"));
 }
 
 bool KeyValueStore::load()

@@ -10,8 +10,9 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
-// A named persistent store of JSON values: one file per store under "stores/" in the storage
-// directory. Every write replaces the file atomically and is on disk when the call returns, so a
+// A named persistent store of JSON values: one file per store, "<name>.json" in the folder it is
+// handed (the composition root says which: settings in the config folder, kept data in the data
+// folder). Every write replaces the file atomically and is on disk when the call returns, so a
 // kill at any moment leaves the previous or the new content; a write that fails (a full disk) keeps
 // the previous content, on disk and here. A file that opens but does not parse is treated as an
 // empty store and moved aside (never overwritten); a file that cannot be opened is left alone and
@@ -22,7 +23,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcStore)
 class KeyValueStore
 {
 public:
-    explicit KeyValueStore(const QString &name);
+    KeyValueStore(const QString &folder, const QString &name);
 
     [[nodiscard]] QJsonValue value(const QString &key) const;
     [[nodiscard]] bool contains(const QString &key) const;
@@ -48,6 +49,7 @@ private:
     bool save(const std::function<void(QJsonObject &)> &change);
     [[nodiscard]] QString lockPath() const { return filePath() + QStringLiteral(".lock"); }
 
+    QString m_folder;
     QString m_name;
     QJsonObject m_data;
     bool m_loaded = false; // the file was read (or there was none): writes may replace it

@@ -6,6 +6,7 @@
 #include "MapImageProvider.h"
 #include "plan/FloorPlanController.h"
 #include "plan/MapMarker.h"
+#include "plan/PlanScene.h"
 #include "plan/PlanTargetModel.h"
 #include "routing/PathFinderController.h"
 
@@ -32,6 +33,14 @@ struct PlanTargetModelForeign
     QML_FOREIGN(PlanTargetModel)
     QML_NAMED_ELEMENT(PlanTargetModel)
     QML_UNCREATABLE("A floor plan controller's targets")
+};
+
+struct PlanSceneForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlanScene)
+    QML_NAMED_ELEMENT(PlanScene)
+    QML_UNCREATABLE("A plan screen controller's scene")
 };
 
 struct MapMarkerForeign

@@ -15,6 +15,8 @@ ScreenBase {
             return;
         currentLanguage = SessionManager.language;
         header.title = qsTr("Centre Map").toUpperCase();
+        // On a kiosk with a place, which floor the visitor stands on.
+        header.subTitle = MapManager.kioskFloorText();
         rows.records = Directory.floorRows();
         searchButton.text = qsTr("SEARCH FOR A SHOP");
     }
@@ -35,7 +37,6 @@ ScreenBase {
         objectName: "subHeader"
         width: screen.width
         height: ComponentGeometry.subHeaderHeight(Stage.sizeClass, Stage.scale)
-        subTitle: ""
         iconTexture: Icons.map_small
     }
 

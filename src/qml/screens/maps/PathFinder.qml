@@ -8,7 +8,7 @@ ScreenBase {
     id: screen
 
     readonly property PathFinderController controller: rules
-    readonly property PlanView planView: plan
+    readonly property PlanView planView: plan.planView
 
     // Main's operations.
     function update(placeholder: string, kind: string): void {
@@ -16,6 +16,10 @@ ScreenBase {
     }
     function findPath(shop: var): void {
         rules.findPath(shop);
+    }
+    // On a kiosk with a place: the store and the route to it from the kiosk.
+    function routeFrom(placeholder: string, kind: string, origin: string): void {
+        rules.routeFrom(placeholder, kind, origin);
     }
     // The continue button's press.
     function continueRoute(): void {
@@ -30,13 +34,27 @@ ScreenBase {
 
     PathFinderController {
         id: rules
-        // The building as large as the panel under the texts allows, centred in it.
-        planWidth: plan.viewport.fittedWidth(rules.planImageSize, rules.drawnRect, screen.planArea)
-                   || plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
         escalatorSize: Qt.size(escalatorPicture.implicitWidth, escalatorPicture.implicitHeight)
-        stageWidth: Stage.width
-        onSettled: plan.viewport.fitDrawn(rules.planImageSize, rules.drawnRect, screen.planArea)
         onResetRequested: screen.reset()
+    }
+    Binding {
+        target: rules.scene
+        property: "stageWidth"
+        value: Stage.width
+    }
+    // The building across the panel under the texts, centred in it, or with the view's markers in
+    // sight where it is taller than the panel.
+    Binding {
+        target: rules.scene
+        property: "planWidth"
+        value: plan.viewport.widthFilling(rules.scene.planImageSize, rules.scene.drawnRect, screen.planArea, rules.focus)
+               || plan.viewport.frameFor(Qt.rect(0, 0, screen.width, screen.height)).width
+    }
+    Connections {
+        target: rules.scene
+        function onSettled(): void {
+            plan.viewport.fitWidth(rules.scene.planImageSize, rules.scene.drawnRect, screen.planArea, rules.focus);
+        }
     }
 
     Rectangle {
@@ -48,89 +66,32 @@ ScreenBase {
     // surround colour, so that no white band is left beside, above or below the plan.
     Rectangle {
         objectName: "planPanel"
-        y: screen.controlsBottom + 6
-        width: screen.width
-        height: Math.max(0, screen.height - y)
-        color: rules.surroundColor
-        visible: rules.planShown
+        x: screen.planArea.x
+        y: screen.planArea.y
+        width: screen.planArea.width
+        height: screen.planArea.height
+        color: rules.scene.surroundColor
+        visible: rules.scene.planShown
     }
 
-    // Seen whenever no plan is shown; the plan covers it otherwise.
+    // Seen whenever no plan is shown.
     Spinner {
         look: "dark"
+        visible: !rules.scene.planShown
         x: (screen.width - width) / 2
         y: (screen.height - height) / 2 - 50
     }
 
-    PlanView {
+    PlanSceneView {
         id: plan
         objectName: "planView"
         anchors.fill: parent
         kind: PlanViewport.Route
-        visible: rules.planShown
+        scene: rules.scene
+        panel: screen.planArea
         // What the plan shows, in one sentence for screen readers.
         Accessible.role: Accessible.Graphic
         Accessible.name: rules.spokenSummary
-
-        // Panning reaches every marker and label, not only the plan.
-        Binding {
-            target: plan.viewport
-            property: "contentSize"
-            value: Qt.size(Math.max(plan.viewport.bound.width, rules.markersExtent.width),
-                           Math.max(plan.viewport.bound.height, rules.markersExtent.height))
-        }
-
-        Image {
-            objectName: "plan"
-            width: plan.viewport.bound.width
-            height: plan.viewport.bound.height
-            // Released while the screen is not shown.
-            source: screen.visible ? MapImages.url(rules.planPicture) : ""
-            smooth: true
-            mipmap: true
-        }
-        // The origin's and the destination's units, lit in their markers' colours under the line.
-        Repeater {
-            model: 2
-            delegate: Rectangle {
-                id: unit
-                required property int index
-                readonly property mapMarker marker: index === 0 ? rules.destinationMarker : rules.originMarker
-                objectName: index === 0 ? "destinationUnit" : "originUnit"
-                visible: marker.visible && marker.unitRect.width > 0
-                x: marker.unitRect.x
-                y: marker.unitRect.y
-                width: marker.unitRect.width
-                height: marker.unitRect.height
-                radius: width / 2
-                color: Qt.rgba(marker.color.r, marker.color.g, marker.color.b, 0.3)
-                border.color: marker.color
-                border.width: 2
-            }
-        }
-        // Above the plan, below every marker and label.
-        Image {
-            objectName: "routeLine"
-            width: rules.routeSize.width
-            height: rules.routeSize.height
-            visible: rules.routeVisible
-            source: MapImages.url(rules.routePicture)
-        }
-        MapMarkerView {
-            objectName: "destinationMarker"
-            marker: rules.destinationMarker
-            source: MapImages.url(rules.destinationMarker.picture)
-        }
-        MapMarkerView {
-            objectName: "originMarker"
-            marker: rules.originMarker
-            source: MapImages.url(rules.originMarker.picture)
-        }
-        MapMarkerView {
-            objectName: "escalatorMarker"
-            marker: rules.escalatorMarker
-            source: rules.escalatorMarker.picture
-        }
     }
 
     // Read for its own size only.
@@ -166,12 +127,53 @@ ScreenBase {
         onClicked: rules.continueRoute()
     }
 
-    // Where the building rests: under the buttons and texts, with room above it and beside it for
-    // the label of a marker on its edge, so that neither the labels nor the texts are hidden.
+    // Where the building rests: the panel under the buttons and texts, across the screen's width;
+    // the plan is clipped to it, the building fills its width less the viewport's margin, and the
+    // labels keep inside it.
     readonly property rect planArea: {
-        const top = controlsBottom + 6 + rules.markerScale * 24;
-        const side = rules.markerScale * 50;
-        return Qt.rect(side, top, Math.max(0, width - 2 * side), Math.max(0, height - top));
+        const top = controlsBottom + 6;
+        const side = handOver.visible && handOver.beside ? handOver.width : 0;
+        const below = handOver.visible && !handOver.beside ? handOver.height : 0;
+        return Qt.rect(0, top, Math.max(0, width - side), Math.max(0, height - top - below));
+    }
+
+    // On a kiosk: the route (or the store) to carry away, as a code to scan with a phone; under the
+    // plan on an upright screen, beside it on a wide one. Whole pixels per module, at least 4 on a
+    // 1080-pixel screen, with the code's own quiet zone.
+    Rectangle {
+        id: handOver
+        objectName: "handOver"
+        readonly property bool beside: screen.width > screen.height
+        readonly property int pad: Stage.small ? 8 : (Stage.large ? 24 : 16)
+        readonly property int modulePixels: Math.max(4, Math.floor(Math.min(Stage.width, Stage.height) / 270))
+        visible: rules.handOverLink !== "" && code.valid
+        x: beside ? screen.width - width : 0
+        y: beside ? screen.controlsBottom + 6 : screen.height - height
+        width: beside ? Math.max(code.width + 2 * pad, screen.width / 5) : screen.width
+        height: beside ? screen.height - y : code.height + caption.height + 3 * pad
+        color: "#ffffff"
+
+        ThemedText {
+            id: caption
+            objectName: "handOverCaption"
+            x: handOver.pad
+            y: handOver.pad
+            width: handOver.width - 2 * handOver.pad
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            stockDesignSize: Stage.small ? 24 : (Stage.large ? 40 : 30)
+            color: "#7e1325"
+            text: rules.handOverCaption
+        }
+        QrCodeView {
+            id: code
+            objectName: "handOverCode"
+            x: (handOver.width - width) / 2
+            y: caption.y + caption.height + handOver.pad
+            width: modules * handOver.modulePixels
+            height: width
+            text: rules.handOverLink
+        }
     }
 
     // The lowest point of the controls over the plan: the texts as they are, or the title and three
