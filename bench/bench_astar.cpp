@@ -3,9 +3,9 @@
 // the literal reference search and a plain breadth-first search over the same grids. The
 // breadth-first search is the least any search over these grids must spend: it only marks cells.
 #include "../tests/unit/LiteralAStarMap.h"
-#include "routing/AStarMap.h"
+#include "astar/AStarMap.h"
 #include "site/MapManager.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,8 @@
 //    and without a stored copy, the time to the first rows when the server answers.
 // Run by hand: build/bench/bench_hosting [repeats]
 #include "ContentServer.h"
-#include "app/Network.h"
-#include "app/Settings.h"
+#include "foundation/Network.h"
+#include "foundation/Settings.h"
 #include "content/ContentReader.h"
 #include "content/DataManager.h"
 #include "content/ImageRule.h"

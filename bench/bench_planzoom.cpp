@@ -11,7 +11,7 @@
 #include "Stage.h"
 #include "plan/PlanViewport.h"
 #include "session/SessionManager.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "routing/PathFinderController.h"
 #include "theme/MallTheme.h"
 

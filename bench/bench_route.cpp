@@ -3,7 +3,7 @@
 // towards T12, on a phone (plan 320 wide) and on a tablet (plan 1000 wide). The search alone over the
 // same grid is measured beside it as the baseline: the difference is what drawing the route costs.
 #include "session/SessionManager.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "site/MapSite.h"
 #include "routing/PathFinderController.h"
 

@@ -12,7 +12,7 @@
 #include "storage/KeyValueStore.h"
 #include "storage/OldLayoutMove.h"
 #include "session/SessionManager.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "theme/MallTheme.h"
 #include "platform/IdleWatch.h"
 #include "platform/LinkForwarder.h"

@@ -4,7 +4,7 @@
 #include "content/DataManager.h"
 #include "content/ContentRecord.h"
 #include "navigation/Events.h"
-#include "navigation/ScreenIds.h"
+#include "foundation/ScreenIds.h"
 #include "shell/MenuEntry.h"
 
 namespace {

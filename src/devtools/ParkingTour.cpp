@@ -3,7 +3,7 @@
 #include "content/ContentElement.h"
 #include "content/DataManager.h"
 #include "navigation/Events.h"
-#include "navigation/ScreenIds.h"
+#include "foundation/ScreenIds.h"
 #include "shell/MenuEntry.h"
 
 namespace {

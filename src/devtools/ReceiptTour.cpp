@@ -1,7 +1,7 @@
 #include "ReceiptTour.h"
 
 #include "navigation/Events.h"
-#include "navigation/ScreenIds.h"
+#include "foundation/ScreenIds.h"
 #include "receipts/ReceiptCamera.h"
 #include "receipts/ReceiptPhotos.h"
 #include "receipts/ReceiptRules.h"

@@ -9,7 +9,7 @@
 #include "content/DataManager.h"
 #include "navigation/Events.h"
 #include "navigation/Main.h"
-#include "navigation/ScreenIds.h"
+#include "foundation/ScreenIds.h"
 #include "navigation/ScreenRegistry.h"
 #include "shell/MenuEntry.h"
 

@@ -1,6 +1,6 @@
 // The walkability grid reader on any bytes, at the size of a packaged plan.
 #include "FuzzSupport.h"
-#include "routing/AStarMap.h"
+#include "astar/AStarMap.h"
 #include "site/MapManager.h"
 
 VENDOLO_FUZZ_TARGET

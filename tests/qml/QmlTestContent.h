@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ContentServer.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "platform/LinkOpener.h"
 #include "content/DataManager.h"
 #include "session/SessionManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "platform/Clock.h"
 #include "receipts/ReceiptCamera.h"
 #include "receipts/ReceiptPhotos.h"

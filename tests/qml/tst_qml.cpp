@@ -8,7 +8,7 @@
 #include "QmlTestReceipts.h"
 #include "QmlTypes.h"
 #include "ScreenCatalog.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "storage/FileManager.h"
 #include "platform/LinkOpener.h"
 #include "theme/MallTheme.h"

@@ -5,8 +5,8 @@
 // full stable sort of the open list at every step. It is slow on purpose and serves as the reference
 // that the fast AStarMap must match route for route and cell for cell (tests and benchmarks).
 
-#include "routing/AStarCell.h"
-#include "routing/AStarMap.h"
+#include "astar/AStarCell.h"
+#include "astar/AStarMap.h"
 
 #include <QList>
 #include <QPoint>

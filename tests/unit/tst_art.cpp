@@ -2,7 +2,7 @@
 // screens ask for has its file, the spinner's two looks hold the same frames, and the packaged
 // full-screen pictures are there at the portrait size they were drawn for.
 #include "TestSupport.h"
-#include "app/Paths.h"
+#include "foundation/Paths.h"
 
 #include <QDir>
 #include <QDirIterator>

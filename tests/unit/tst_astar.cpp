@@ -2,7 +2,7 @@
 // with the literal reference on thousands of random grids.
 #include "LiteralAStarMap.h"
 #include "TestSupport.h"
-#include "routing/AStarMap.h"
+#include "astar/AStarMap.h"
 
 #include <QRandomGenerator>
 #include <QTest>

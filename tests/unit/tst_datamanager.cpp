@@ -9,7 +9,7 @@
 #include "directory/DirectoryFeed.h"
 #include "receipts/ReceiptStore.h"
 #include "storage/KeyValueStore.h"
-#include "app/Network.h"
+#include "foundation/Network.h"
 #include "platform/LinkOpener.h"
 #include "session/SessionManager.h"
 

@@ -1,7 +1,7 @@
 // The directory's rules: row labels, the name filter, floor labels, map codes and the detail rows.
 #include "TestSupport.h"
 #include "content/ContentElement.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "directory/DirectoryListModel.h"
 #include "content/ContentRecord.h"
 #include "directory/DirectoryRules.h"

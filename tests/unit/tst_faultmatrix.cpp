@@ -5,8 +5,8 @@
 // shows that the checks would see it.
 #include "ContentServer.h"
 #include "TestSupport.h"
-#include "app/Network.h"
-#include "app/Paths.h"
+#include "foundation/Network.h"
+#include "foundation/Paths.h"
 #include "content/ContentElement.h"
 #include "content/ContentReader.h"
 #include "content/DataManager.h"

@@ -5,7 +5,7 @@
 // dropped; pictures capped, kept in a disk cache and taken only from allowed hosts.
 #include "ContentServer.h"
 #include "TestSupport.h"
-#include "app/Network.h"
+#include "foundation/Network.h"
 #include "content/ContentReader.h"
 #include "content/DataManager.h"
 #include "content/DocumentFeed.h"

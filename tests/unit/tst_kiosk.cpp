@@ -1,7 +1,7 @@
 // Kiosk use: the idle watch on the fake clock, the way back to the start through Main, links shown
 // as codes instead of opened, the QR code itself and the kiosk settings.
 #include "TestSupport.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "navigation/Main.h"
 #include "platform/Clock.h"
 #include "platform/IdleWatch.h"

@@ -3,7 +3,7 @@
 // the form's checks before anything is sent, with their messages in both languages.
 #include "ContentServer.h"
 #include "TestSupport.h"
-#include "app/Paths.h"
+#include "foundation/Paths.h"
 #include "newsletter/NewsletterForm.h"
 #include "newsletter/NewsletterSender.h"
 #include "session/SessionManager.h"

@@ -1,5 +1,5 @@
 // Settings: defaults, then the environment, then the command line.
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 
 #include <QTest>
 

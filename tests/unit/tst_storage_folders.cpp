@@ -1,13 +1,13 @@
 // Where the app keeps its files: the XDG folders, one folder given on the command line, and the move
 // of the one folder earlier versions kept everything in.
 #include "TestSupport.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "parking/ParkingRecord.h"
 #include "receipts/ReceiptStore.h"
 #include "session/SessionManager.h"
 #include "storage/KeyValueStore.h"
 #include "storage/OldLayoutMove.h"
-#include "storage/StorageFolders.h"
+#include "foundation/StorageFolders.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "Publisher.h"
 
-#include "app/Paths.h"
+#include "foundation/Paths.h"
 #include "content/ContentReader.h"
 #include "content/DataManager.h"
 #include "content/DocumentFeed.h"

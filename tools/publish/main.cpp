@@ -1,6 +1,6 @@
 #include "Publisher.h"
 
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "Site.h"
 
-#include "routing/AStarMap.h"
+#include "astar/AStarMap.h"
 
 #include <QFile>
 #include <QJsonArray>

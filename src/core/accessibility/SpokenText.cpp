@@ -3,7 +3,7 @@
 #include "content/ContentElement.h"
 #include "content/ContentRecord.h"
 #include "content/DataManager.h"
-#include "directory/DirectoryIndex.h"
+#include "content/SearchIndex.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -62,7 +62,7 @@ QString SpokenText::placeName(const QString &name, const QString &code)
     QString spoken = plain(name);
     // The directory is looked into only when some screen has loaded it: naming never loads it.
     if (spoken.isEmpty() && DataManager::hasInstance() && !DataManager::instance()->all().isEmpty()) {
-        const QDomElement found = DirectoryIndex::find(DataManager::instance()->all(), code);
+        const QDomElement found = SearchIndex::find(DataManager::instance()->all(), code);
         if (!found.isNull())
             spoken = plain(ContentRecord::field(QVariant::fromValue(ContentElement(found)), QStringLiteral("name")));
     }

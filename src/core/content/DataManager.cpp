@@ -1,7 +1,7 @@
 #include "content/DataManager.h"
 
-#include "app/Paths.h"
-#include "directory/DirectoryIndex.h"
+#include "foundation/Paths.h"
+#include "content/SearchIndex.h"
 #include "receipts/ReceiptStore.h"
 #include "session/SessionManager.h"
 
@@ -139,7 +139,7 @@ QVariantList DataManager::elements(const QList<QDomElement> &list)
 
 QVariantMap DataManager::record(const QVariant &elementOrRecord)
 {
-    return DirectoryIndex::record(elementOrRecord);
+    return SearchIndex::record(elementOrRecord);
 }
 
 void DataManager::request(Feed feed)
@@ -234,7 +234,7 @@ bool DataManager::sameRows(const FeedKind &kind, const QList<QDomElement> &selec
 {
     const std::size_t i = at(kind.feed);
     if (kind.yield == Yield::SearchRecords)
-        return m_records[i] == DirectoryIndex::searchRecords(selected, kind.yieldName);
+        return m_records[i] == SearchIndex::searchRecords(selected, kind.yieldName);
     const QList<QDomElement> &shown = m_elements[i];
     if (kind.yield != Yield::Elements || shown.size() != selected.size())
         return false;
@@ -287,7 +287,7 @@ bool DataManager::keep(const FeedKind &kind, const QList<QDomElement> &selected)
         m_elements[i] = selected;
         return true;
     case Yield::SearchRecords:
-        m_records[i] = DirectoryIndex::searchRecords(selected, kind.yieldName);
+        m_records[i] = SearchIndex::searchRecords(selected, kind.yieldName);
         return true;
     case Yield::Positions:
         numberPositions(selected);
@@ -344,7 +344,7 @@ void DataManager::findShop(const QString &placeholder)
 
 void DataManager::search(const QString &code)
 {
-    m_currentShop = DirectoryIndex::find(all(), code);
+    m_currentShop = SearchIndex::find(all(), code);
     emit shopFound();
 }
 

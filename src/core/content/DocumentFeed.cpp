@@ -1,8 +1,8 @@
 #include "content/DocumentFeed.h"
 
-#include "app/Network.h"
-#include "app/Paths.h"
-#include "app/Settings.h"
+#include "foundation/Network.h"
+#include "foundation/Paths.h"
+#include "foundation/Settings.h"
 #include "content/ContentReader.h"
 #include "session/SessionManager.h"
 #include "storage/FileManager.h"

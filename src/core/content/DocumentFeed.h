@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "app/Network.h"
+#include "foundation/Network.h"
 #include "content/DocumentKind.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcData)

@@ -1,9 +1,9 @@
 #include "content/ImageRule.h"
 
-#include "app/Paths.h"
+#include "foundation/Paths.h"
 #include "content/PictureAccess.h"
 #include "session/SessionManager.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "storage/FileManager.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "content/PictureAccess.h"
 
-#include "app/Network.h"
-#include "app/Settings.h"
+#include "foundation/Network.h"
+#include "foundation/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>

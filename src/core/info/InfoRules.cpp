@@ -1,6 +1,6 @@
 #include "info/InfoRules.h"
 
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "content/ServerHtml.h"
 #include "theme/ComponentGeometry.h"
 #include "theme/MallTheme.h"

@@ -1,6 +1,6 @@
 #include "info/TextPage.h"
 
-#include "navigation/ScreenIds.h"
+#include "foundation/ScreenIds.h"
 
 TextPage TextPage::of(const QString &screenId)
 {

@@ -1,6 +1,6 @@
 #include "navigation/ScreenRegistry.h"
 
-#include "navigation/ScreenIds.h"
+#include "foundation/ScreenIds.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "newsletter/NewsletterSender.h"
 
-#include "app/Network.h"
-#include "app/Paths.h"
-#include "app/Settings.h"
+#include "foundation/Network.h"
+#include "foundation/Paths.h"
+#include "foundation/Settings.h"
 
 #include <QDomDocument>
 #include <QNetworkAccessManager>

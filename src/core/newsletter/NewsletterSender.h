@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Network.h"
+#include "foundation/Network.h"
 #include "newsletter/NewsletterRules.h"
 
 #include <QByteArray>

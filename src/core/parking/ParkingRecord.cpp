@@ -1,7 +1,7 @@
 #include "parking/ParkingRecord.h"
 
 #include "content/ContentElement.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "storage/KeyValueStore.h"
 
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "plan/HereMarker.h"
 
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "plan/MapPictures.h"
 #include "plan/PlanGeometry.h"
 #include "plan/RoutePainter.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "site/MapManager.h"
+
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPointF>
@@ -62,7 +64,7 @@ public:
     Q_ENUM(Phase)
 
     // Plans are drawn 1000 plan pixels wide; plan pixels are the unit of every location.
-    static constexpr qreal PLAN_WIDTH = 1000;
+    static constexpr qreal PLAN_WIDTH = MapManager::PLAN_WIDTH;
     static constexpr qreal ROUTE_FRAME_MAX_WIDTH = 1000;
 
     explicit PlanViewport(QObject *parent = nullptr);

@@ -1,6 +1,6 @@
 #include "receipts/ReceiptPhotos.h"
 
-#include "app/Paths.h"
+#include "foundation/Paths.h"
 #include "platform/Clock.h"
 #include "receipts/ReceiptStore.h"
 #include "storage/AtomicFile.h"

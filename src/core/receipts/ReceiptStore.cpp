@@ -1,7 +1,7 @@
 #include "receipts/ReceiptStore.h"
 
 #include "receipts/ReceiptRules.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 #include "storage/KeyValueStore.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "routing/RoutePlanner.h"
 
-#include "routing/AStarMap.h"
+#include "astar/AStarMap.h"
 #include "site/LocationCode.h"
 
 RoutePlanner::RoutePlanner() = default;

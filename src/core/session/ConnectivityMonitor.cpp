@@ -1,6 +1,6 @@
 #include "session/ConnectivityMonitor.h"
 
-#include "app/Network.h"
+#include "foundation/Network.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -3,7 +3,7 @@
 #include "session/ConnectivityMonitor.h"
 #include "session/Translations.h"
 #include "storage/KeyValueStore.h"
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 
 #include <QNetworkRequest>
 

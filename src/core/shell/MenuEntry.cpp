@@ -1,6 +1,6 @@
 #include "shell/MenuEntry.h"
 
-#include "navigation/ScreenIds.h"
+#include "foundation/ScreenIds.h"
 
 #include <utility>
 

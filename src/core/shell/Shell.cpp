@@ -3,8 +3,8 @@
 #include "shell/PictureFit.h"
 #include "shell/ShellGeometry.h"
 #include "content/ContentElement.h"
-#include "app/Paths.h"
-#include "app/Settings.h"
+#include "foundation/Paths.h"
+#include "foundation/Settings.h"
 
 qreal Shell::logoHeight(qreal stageWidth, qreal ownWidth, qreal ownHeight, qreal buttonsWidth) const
 {

@@ -1,7 +1,7 @@
 #include "site/MapManager.h"
 
-#include "app/Paths.h"
-#include "app/Settings.h"
+#include "foundation/Paths.h"
+#include "foundation/Settings.h"
 #include "site/LocationCode.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Singleton.h"
+#include "foundation/Singleton.h"
 
 #include "site/FloorInfo.h"
 #include "site/MapLocation.h"
-#include "routing/AStarMap.h"
+#include "astar/AStarMap.h"
 
 #include <QColor>
 #include <QList>

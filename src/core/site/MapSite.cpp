@@ -1,8 +1,7 @@
 #include "site/MapSite.h"
 
 #include "site/MapManager.h"
-#include "app/Settings.h"
-#include "plan/PlanViewport.h"
+#include "foundation/Settings.h"
 #include "site/LocationCode.h"
 
 #include <QImageReader>
@@ -52,7 +51,7 @@ QImage readPlan(int floor, QString *error)
 qreal planScale(qreal shownWidth, const QImage &plan)
 {
     const qreal width = shownWidth > 0 ? shownWidth : plan.width();
-    return width > 0 ? PlanViewport::PLAN_WIDTH / width : 1;
+    return width > 0 ? qreal(MapManager::PLAN_WIDTH) / width : 1;
 }
 
 std::optional<QPoint> tile(const QString &code)

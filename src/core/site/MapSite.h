@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/AStarMap.h"
+#include "astar/AStarMap.h"
 
 #include <QColor>
 #include <QImage>

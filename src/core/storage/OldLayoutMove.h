@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/StorageFolders.h"
+#include "foundation/StorageFolders.h"
 
 #include <QLoggingCategory>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Singleton.h"
+#include "foundation/Singleton.h"
 
 #include "theme/AlertGeometry.h"
 #include "theme/SubHeaderGeometry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routing/AStarCell.h"
+#include "astar/AStarCell.h"
 
 #include <QList>
 #include <QPoint>

@@ -9,7 +9,7 @@
 
 // The directory as the search lists and the floor plans look into it: the flat search records of
 // its stores and restaurants, and the record that holds a location code.
-namespace DirectoryIndex {
+namespace SearchIndex {
 
 // The search record of a store or restaurant element: its id, its child texts and its pictures.
 [[nodiscard]] QVariantMap searchRecord(const QDomElement &element);
@@ -25,4 +25,4 @@ namespace DirectoryIndex {
 // code (blanks ignored on both sides); a null element when none does.
 [[nodiscard]] QDomElement find(const QList<QDomElement> &categories, const QString &code);
 
-} // namespace DirectoryIndex
+} // namespace SearchIndex

@@ -1,4 +1,4 @@
-#include "directory/DirectoryIndex.h"
+#include "content/SearchIndex.h"
 
 #include "content/ContentElement.h"
 #include "content/ContentReader.h"
@@ -19,7 +19,7 @@ const QStringList RECORD_TEXTS = {
 
 } // namespace
 
-namespace DirectoryIndex {
+namespace SearchIndex {
 
 QVariantMap searchRecord(const QDomElement &element)
 {
@@ -77,4 +77,4 @@ QDomElement find(const QList<QDomElement> &categories, const QString &code)
     return {};
 }
 
-} // namespace DirectoryIndex
+} // namespace SearchIndex

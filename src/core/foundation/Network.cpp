@@ -1,4 +1,4 @@
-#include "app/Network.h"
+#include "foundation/Network.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>

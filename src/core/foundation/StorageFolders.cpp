@@ -1,4 +1,4 @@
-#include "storage/StorageFolders.h"
+#include "foundation/StorageFolders.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "routing/AStarMap.h"
+#include "astar/AStarMap.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "foundation/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
