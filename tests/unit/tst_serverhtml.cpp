@@ -69,6 +69,10 @@ private slots:
         QTest::newRow("nested") << "<i<img>mg src=x><<b>img>";
         QTest::newRow("references") << "&amp;lt;img&amp;gt; &#38;#60;img";
         QTest::newRow("mixed") << "<a href=x>H&M</a> < IMG<p>&#x3c;img";
+        // A link whose reference is made whole by a dropped control character, or left by reading
+        // one: the next reading must not take it as a reference again.
+        QTest::newRow("link, control inside a reference") << QStringLiteral("<a href=&a") + QChar(0) + QStringLiteral("mp;>x</a>");
+        QTest::newRow("link, a reference read twice") << "<a href=\"?a=1&amp;amp;b=2\">x</a>";
     }
     void outputIsStable()
     {

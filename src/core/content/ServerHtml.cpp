@@ -143,6 +143,14 @@ std::optional<QString> cleanValue(const QString &attribute, const QString &raw)
             else
                 href += c;
         }
+        // The next reading would take an "&" that now starts a reference ("&amp;" left once
+        // references were read, or made whole by a dropped control character) as that reference:
+        // it is written as "%26", so the link reads the same every time.
+        for (qsizetype i = href.indexOf(u'&'); i >= 0; i = href.indexOf(u'&', i + 1)) {
+            qsizetype end = 0;
+            if (readReference(href, i, &end))
+                href.replace(i, 1, QStringLiteral("%26"));
+        }
         return href;
     }
     static const QRegularExpression color(QStringLiteral("^(#[0-9A-Fa-f]{3,8}|[A-Za-z]{1,20})$"));
