@@ -1,10 +1,10 @@
-// The floor plan screens' plans in memory: at most the floor shown and the neighbouring floor shown
-// last stay decoded; a floor released reads its plan again when it is shown again.
+// The floor plan screens' plans in memory: a floor, once loaded, stays loaded however the floors are
+// visited, and its plan is kept as its file is, decoded anew for each view that shows it.
 #include "TestSupport.h"
 #include "plan/FloorPlanController.h"
 #include "plan/MapPictures.h"
+#include "site/MapSite.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <array>
@@ -16,23 +16,19 @@ class TestFloorPlans : public QObject
 private slots:
     void init() { TestSupport::failOnAnyWarning(); }
 
-    void atMostTheShownFloorAndItsNeighbourDecoded_data()
+    void aFloorShownStaysLoadedAndHoldsNoPixels_data()
     {
         QTest::addColumn<QList<int>>("shown");
-        QTest::addColumn<QList<int>>("decoded");
-        QTest::newRow("one floor") << QList<int>{1} << QList<int>{1};
-        QTest::newRow("neighbours") << QList<int>{0, 1} << QList<int>{0, 1};
-        QTest::newRow("the far floor goes") << QList<int>{0, 1, 2} << QList<int>{1, 2};
-        QTest::newRow("not a neighbour") << QList<int>{0, 2} << QList<int>{2};
-        QTest::newRow("the neighbour shown last") << QList<int>{0, 2, 1} << QList<int>{1, 2};
-        QTest::newRow("back to a released floor") << QList<int>{0, 1, 2, 0} << QList<int>{0, 1};
+        QTest::newRow("one floor") << QList<int>{1};
+        QTest::newRow("every floor, then back to the first") << QList<int>{0, 1, 2, 0};
+        QTest::newRow("not neighbours") << QList<int>{0, 2, 1, 2};
     }
-    void atMostTheShownFloorAndItsNeighbourDecoded()
+    void aFloorShownStaysLoadedAndHoldsNoPixels()
     {
         QFETCH(QList<int>, shown);
-        QFETCH(QList<int>, decoded);
         TestSupport::Sandbox sandbox;
         std::array<std::unique_ptr<FloorPlanController>, 3> floors;
+        std::array<QString, 3> firstPicture;
         for (int f = 0; f < 3; ++f) {
             floors[f] = std::make_unique<FloorPlanController>();
             floors[f]->setFloor(f);
@@ -42,12 +38,23 @@ private slots:
         for (int f : shown) {
             floors[f]->showing();
             QTRY_VERIFY(floors[f]->scene()->planShown());
+            if (firstPicture[f].isEmpty())
+                firstPicture[f] = floors[f]->scene()->planPicture();
         }
         for (int f = 0; f < 3; ++f) {
-            const bool kept = decoded.contains(f);
-            QCOMPARE(floors[f]->scene()->planShown(), kept);
-            QCOMPARE(MapPictures::instance()->picture(QStringLiteral("floor%1-plan").arg(f)).isNull(), !kept);
-            QCOMPARE(floors[f]->scene()->planPicture().isEmpty(), !kept);
+            const QString picture = floors[f]->scene()->planPicture();
+            if (!shown.contains(f)) {
+                QVERIFY(!floors[f]->scene()->planShown());
+                QVERIFY(picture.isEmpty());
+                continue;
+            }
+            // Never read again: the picture of the first showing is still the one shown.
+            QVERIFY(floors[f]->scene()->planShown());
+            QCOMPARE(picture, firstPicture[f]);
+            const QImage plan = MapPictures::instance()->picture(picture);
+            QCOMPARE(plan, QImage(MapSite::planFile(f)));
+            // Each request is a decoding of its own: nothing decoded stays with the store.
+            QVERIFY(MapPictures::instance()->picture(picture).cacheKey() != plan.cacheKey());
         }
     }
 };

@@ -11,14 +11,7 @@
 
 #include <QHash>
 
-#include <cstdlib>
-
 Q_LOGGING_CATEGORY(lcFloorPlan, "vendolo.floorplan", QtWarningMsg)
-
-namespace {
-// The floors whose plans are loaded or decoded, the one shown last first.
-QList<FloorPlanController *> s_decoded;
-} // namespace
 
 FloorPlanController::FloorPlanController(QObject *parent)
     : QObject(parent)
@@ -31,7 +24,6 @@ FloorPlanController::FloorPlanController(QObject *parent)
 
 FloorPlanController::~FloorPlanController()
 {
-    s_decoded.removeOne(this);
     m_scene->plan()->release();
 }
 
@@ -63,30 +55,6 @@ void FloorPlanController::showing()
         m_scene->load(m_floor, QStringLiteral("floor%1-plan").arg(m_floor));
     }
     m_scene->showing();
-    keepDecoded();
-}
-
-void FloorPlanController::keepDecoded()
-{
-    s_decoded.removeOne(this);
-    s_decoded.prepend(this);
-    bool neighbourKept = false;
-    for (qsizetype i = 1; i < s_decoded.size();) {
-        FloorPlanController *other = s_decoded.at(i);
-        if (!neighbourKept && std::abs(other->m_floor - m_floor) == 1) {
-            neighbourKept = true;
-            ++i;
-            continue;
-        }
-        s_decoded.removeAt(i);
-        other->releasePlan();
-    }
-}
-
-void FloorPlanController::releasePlan()
-{
-    m_started = false;
-    m_scene->release();
 }
 
 void FloorPlanController::makeTargets()

@@ -31,9 +31,8 @@ public:
     explicit FloorPlanController(QObject *parent = nullptr);
     ~FloorPlanController() override;
 
-    // First showing: load the plan once. Later showings only refresh the title and the names. At
-    // most two floors keep their plans decoded: the one shown and the neighbouring floor shown
-    // last; any other floor's plan is released and read again when that floor is shown again.
+    // First showing: load the plan once. Later showings only refresh the title and the names. The
+    // plan is decoded only while the screen shows it (MapPictures keeps it encoded).
     Q_INVOKABLE void showing();
     // The code of the target a touch at `point` (viewport coordinates at zoom 1) reaches, or "".
     [[nodiscard]] Q_INVOKABLE QString targetAt(const QPointF &point) const;
@@ -51,8 +50,6 @@ signals:
 private:
     void makeTargets();
     void placeHere();
-    void keepDecoded();
-    void releasePlan();
 
     int m_floor = -1;
     QString m_title;

@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "plan/MapPictures.h"
-#include "plan/PlanViewport.h"
 #include "site/MapSite.h"
 
 #include <QTimer>
@@ -30,7 +29,7 @@ void PlanLoader::clear()
 {
     ++m_ticket;
     m_shown = false;
-    m_plan = QImage();
+    m_plan.clear();
     m_picture.clear();
     m_imageSize = {};
 }
@@ -50,7 +49,7 @@ bool PlanLoader::setWidth(qreal width)
     // A plan already shown follows: the space it may use changed after it settled (the texts over
     // it laid out anew, the window resized).
     if (m_shown && !m_imageSize.isEmpty()) {
-        m_scale = PlanViewport::PLAN_WIDTH / (width > 0 ? width : m_imageSize.width());
+        m_scale = MapSite::planScale(width, m_imageSize.width());
         emit settled();
     }
     return true;
@@ -69,12 +68,14 @@ void PlanLoader::read(int ticket)
     if (ticket != m_ticket)
         return;
     QString error;
-    const QImage plan = MapSite::readPlan(m_floor, &error);
+    const QByteArray encoded = MapSite::readPlan(m_floor, &error);
+    // Decoded here only to be measured and checked: the views decode it again when they show it.
+    const QImage plan = encoded.isEmpty() ? QImage() : MapPictures::decode(encoded, &error);
     if (plan.isNull()) {
         qCWarning(m_category) << "plan of floor" << m_floor << "not readable:" << error;
         return; // the spinner stays in sight
     }
-    m_plan = plan;
+    m_plan = encoded;
     m_imageSize = plan.size();
     // A plan file's drawn part is found once, not at every view that shows it again.
     static QHash<QString, QRect> drawnParts;
@@ -112,9 +113,9 @@ void PlanLoader::adjust(int ticket)
 {
     if (ticket != m_ticket)
         return;
-    m_scale = MapSite::planScale(m_width, m_plan);
-    m_picture = MapPictures::instance()->put(m_key, m_plan);
-    m_plan = QImage(); // the store holds it now
+    m_scale = MapSite::planScale(m_width, m_imageSize.width());
+    m_picture = MapPictures::instance()->putEncoded(m_key, m_plan);
+    m_plan.clear(); // the store holds it now
     m_shown = true;
     emit settled();
 }

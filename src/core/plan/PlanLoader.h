@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QObject>
@@ -8,7 +9,8 @@
 
 // Loads a floor's plan for a screen in two steps that complete later: the image is read on the next
 // turn of the event loop, then the plan settles for settleDelay ms and is put into MapPictures under
-// the screen's key, at the scale of the width it is shown at. A new load or a clear drops a step
+// the screen's key, at the scale of the width it is shown at. MapPictures keeps it as its file is
+// and decodes it for each view that shows it, so a plan not in view holds no pixels. A new load or a clear drops a step
 // still pending, so a late plan never replaces the one asked for last. A plan that cannot be read is
 // logged under the screen's category and never shown.
 class PlanLoader : public QObject
@@ -57,7 +59,7 @@ private:
     int m_ticket = 0;
     int m_floor = -1;
     QString m_key;
-    QImage m_plan; // between its reading and its settling
+    QByteArray m_plan; // the plan's file, between its reading and its settling
     bool m_shown = false;
     QString m_picture;
     QSize m_imageSize;

@@ -82,13 +82,6 @@ void PlanScene::load(int floor, const QString &pictureKey)
     m_plan->load(floor, pictureKey);
 }
 
-void PlanScene::release()
-{
-    m_plan->release();
-    m_sceneBuilt = false;
-    emit planChanged();
-}
-
 void PlanScene::showing()
 {
     if (m_namesLanguage != SessionManager::instance()->language())

@@ -82,9 +82,6 @@ public:
     // Starts loading the floor's plan, kept in MapPictures under `pictureKey`; a floor that is none
     // of the three loads nothing.
     void load(int floor, const QString &pictureKey);
-    // Forgets the plan and lets its picture go (nothing of it stays decoded); a later load reads it
-    // again.
-    void release();
     // The screen is shown: names follow a language changed since they were read.
     void showing();
 

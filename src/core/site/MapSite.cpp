@@ -4,7 +4,7 @@
 #include "foundation/Settings.h"
 #include "site/LocationCode.h"
 
-#include <QImageReader>
+#include <QFile>
 
 #include <algorithm>
 
@@ -39,18 +39,23 @@ QString gridFile(int floor)
     return f ? Settings::packagedPath(f->gridFile) : QString();
 }
 
-QImage readPlan(int floor, QString *error)
+QByteArray readPlan(int floor, QString *error)
 {
-    QImageReader reader(planFile(floor));
-    QImage plan = reader.read();
-    if (plan.isNull() && error)
-        *error = reader.errorString();
-    return plan;
+    QFile file(planFile(floor));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return {};
+    }
+    QByteArray encoded = file.readAll();
+    if (encoded.isEmpty() && error)
+        *error = file.error() == QFileDevice::NoError ? QStringLiteral("empty file") : file.errorString();
+    return encoded;
 }
 
-qreal planScale(qreal shownWidth, const QImage &plan)
+qreal planScale(qreal shownWidth, int planWidth)
 {
-    const qreal width = shownWidth > 0 ? shownWidth : plan.width();
+    const qreal width = shownWidth > 0 ? shownWidth : planWidth;
     return width > 0 ? qreal(MapManager::PLAN_WIDTH) / width : 1;
 }
 

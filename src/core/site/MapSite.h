@@ -2,8 +2,8 @@
 
 #include "astar/AStarMap.h"
 
+#include <QByteArray>
 #include <QColor>
-#include <QImage>
 #include <QPoint>
 #include <QList>
 #include <QRect>
@@ -23,10 +23,12 @@ namespace MapSite {
 // Packaged plan image and grid file, as absolute paths.
 [[nodiscard]] QString planFile(int floor);
 [[nodiscard]] QString gridFile(int floor);
-// The floor's plan image, or a null image (with the reason in `error`) when it cannot be read.
-[[nodiscard]] QImage readPlan(int floor, QString *error);
-// Plan pixels per shown pixel for a plan shown `shownWidth` wide (its own width when 0 or less).
-[[nodiscard]] qreal planScale(qreal shownWidth, const QImage &plan);
+// The floor's plan file as it is stored (encoded), or nothing (with the reason in `error`) when it
+// cannot be read.
+[[nodiscard]] QByteArray readPlan(int floor, QString *error);
+// Plan pixels per shown pixel for a plan `planWidth` pixels wide shown `shownWidth` wide (its own
+// width when 0 or less).
+[[nodiscard]] qreal planScale(qreal shownWidth, int planWidth);
 
 [[nodiscard]] std::optional<QPoint> tile(const QString &code);
 [[nodiscard]] std::optional<QPoint> pos(const QString &code);
