@@ -399,9 +399,57 @@ TestCase {
         compare(view.viewport.scaleX, 1);
         compare(view.viewport.scaleY, 1);
         waitForRendering(root);
-        compare(target.mapToItem(root, 0, 0), atRest);
+        // The targets were dropped while the floor was hidden and made again as it came back.
+        compare(findChild(floor, "target_T5").mapToItem(root, 0, 0), atRest);
         const corner = view.content.mapToItem(floor, 0, 0);
         compare(corner, Qt.point(view.viewport.bound.x, view.viewport.bound.y));
+    }
+
+    // A floor left and shown again: its numbers, names and tap targets, dropped while it was hidden,
+    // come back where they were, and a tap reaches its unit again.
+    function test_floorShownAgainAsItWas() {
+        const root = createTemporaryObject(rootComponent, test);
+        verify(root);
+        SessionManager.language = "eng";
+        const nav = navOf(root);
+        tapMenuTile(root, "Mappa");
+        const map = screenOf(root, "map");
+        tapRow(root, map.list, 0);
+        compare(nav.current, "floor0");
+        const floor = screenOf(root, "floor0") as FloorPlan;
+        tryVerify(() => floor.planView.viewport.placed, 5000);
+        const layer = findChild(floor, "labelLayer");
+        tryVerify(() => layer.children.length > 100, 5000);
+        settled(root);
+        const drawn = () => {
+            const out = [];
+            for (const parent of [layer, findChild(floor, "target_T1").parent])
+                for (let i = 0; i < parent.children.length; ++i) {
+                    const c = parent.children[i];
+                    if (c.objectName !== "")
+                        out.push([c.objectName, c.x, c.y, c.width, c.height, c.visible].join(" "));
+                }
+            return out.sort();
+        };
+        const before = drawn();
+        verify(before.some(e => e.startsWith("label_")) && before.some(e => e.startsWith("number_")));
+
+        Router.backButton();
+        settled(root);
+        compare(nav.current, "map");
+        verify(!findChild(floor, "target_T1"));
+        verify(!findChild(layer, "number_T1"));
+
+        tapRow(root, map.list, 0);
+        compare(nav.current, "floor0");
+        compare(drawn(), before);
+        raised.target = floor;
+        const t = findChild(floor, "target_T12");
+        const c = t.mapToItem(floor, t.width / 2, t.height / 2);
+        const code = floor.controller.targetAt(t.mapToItem(floor.planView.content, t.width / 2, t.height / 2));
+        tapAt(floor, c.x, c.y);
+        compare(raised.count, 1);
+        compare(raised.signalArguments[0][1], code);
     }
 
     // The store names over each floor: shown at rest and zoomed, never two overlapping on the screen,

@@ -18,6 +18,10 @@ Item {
     readonly property PlanViewport viewport: plan.viewport
     // Laid out at zoom 1 over the markers.
     default property alias contentData: extra.data
+    // The texts (and the screen's tap targets) are made while the view is shown and dropped while
+    // its screen is hidden, as its plan's pixels are: the scene keeps what they show, so they come
+    // back as they were.
+    readonly property bool inView: view.visible
 
     function reset(): void {
         plan.reset();
@@ -122,7 +126,7 @@ Item {
             visible: view.scene.planShown
 
             Repeater {
-                model: view.scene.numbers.length
+                model: view.inView ? view.scene.numbers.length : 0
                 delegate: Item {
                     id: number
                     required property int index
@@ -146,7 +150,7 @@ Item {
                 }
             }
             Repeater {
-                model: view.scene.labels.length
+                model: view.inView ? view.scene.labels.length : 0
                 delegate: Rectangle {
                     id: label
                     required property int index
@@ -173,7 +177,7 @@ Item {
             }
             // A label moved away from its marker is tied to it by a thin line in its colour.
             Repeater {
-                model: view.scene.markerLabels.length
+                model: view.inView ? view.scene.markerLabels.length : 0
                 delegate: Rectangle {
                     id: leader
                     required property int index
@@ -197,7 +201,7 @@ Item {
                 }
             }
             Repeater {
-                model: view.scene.markerLabels.length
+                model: view.inView ? view.scene.markerLabels.length : 0
                 delegate: Rectangle {
                     id: markerLabel
                     required property int index

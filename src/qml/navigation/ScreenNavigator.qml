@@ -159,6 +159,9 @@ Item {
         onFinished: {
             if (slide.outgoing && slide.outgoing !== slide.incoming)
                 navigator.hide(slide.outgoing);
+            // What the screens dropped as they were hidden (their texts' and targets' objects) is
+            // collected now, while nothing moves, rather than left to grow the script heap.
+            gc();
         }
     }
 }

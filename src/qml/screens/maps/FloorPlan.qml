@@ -69,7 +69,7 @@ ScreenBase {
 
         // The invisible squares, in number order: where two overlap, the higher number is on top.
         Repeater {
-            model: rules.targets
+            model: plan.inView ? rules.targets : null
             delegate: Item {
                 id: target
                 required property string code
