@@ -433,6 +433,8 @@ TestCase {
         };
         const before = drawn();
         verify(before.some(e => e.startsWith("label_")) && before.some(e => e.startsWith("number_")));
+        waitForRendering(root);
+        const pixels = grabImage(root);
 
         Router.backButton();
         settled(root);
@@ -443,6 +445,8 @@ TestCase {
         tapRow(root, map.list, 0);
         compare(nav.current, "floor0");
         compare(drawn(), before);
+        waitForRendering(root);
+        verify(grabImage(root).equals(pixels), "the floor shown again is drawn otherwise");
         raised.target = floor;
         const t = findChild(floor, "target_T12");
         const c = t.mapToItem(floor, t.width / 2, t.height / 2);
