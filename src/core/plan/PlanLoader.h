@@ -9,10 +9,10 @@
 
 // Loads a floor's plan for a screen in two steps that complete later: the image is read on the next
 // turn of the event loop, then the plan settles for settleDelay ms and is put into MapPictures under
-// the screen's key, at the scale of the width it is shown at. MapPictures keeps it as its file is
-// and decodes it for each view that shows it, so a plan not in view holds no pixels. A new load or a clear drops a step
-// still pending, so a late plan never replaces the one asked for last. A plan that cannot be read is
-// logged under the screen's category and never shown.
+// the screen's key, at the scale of the width it is shown at; MapPictures keeps it as its file is
+// and decodes it for each view that shows it, so a plan not in view holds no pixels. A new load or
+// a clear drops a step still pending, so a late plan never replaces the one asked for last. A plan
+// that cannot be read is logged under the screen's category and never shown.
 class PlanLoader : public QObject
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     void load(int floor, const QString &pictureKey);
     // Forgets the plan shown and drops any step still pending.
     void clear();
-    // As clear(), and the plan's picture leaves MapPictures: nothing of it stays decoded.
+    // As clear(), and the plan leaves MapPictures: nothing of it is kept.
     void release();
 
     [[nodiscard]] bool shown() const { return m_shown; }
