@@ -20,9 +20,46 @@ TestCase {
     Component { id: subHeader; SubHeader { title: "NEGOZI" } }
     Component { id: alertComponent; Alert {} }
     Component { id: spinnerComponent; Spinner { running: false } }
+    Component {
+        id: ringed
+        Rectangle {
+            width: 200
+            height: 100
+            color: "#808080"
+            property alias ring: ring
+            FocusRing { id: ring }
+        }
+    }
 
     function cleanup() {
         Stage.resize(test.width, test.height);
+    }
+
+    // The focus ring, made the first time it is shown: a blue ring at the control's edge with a white
+    // line inside it; hidden again, nothing of it is drawn.
+    function test_focusRing() {
+        Stage.resize(720, 1280);
+        const control = createTemporaryObject(ringed, test);
+        const grey = "#808080";
+        const at = (image, x, y) => image.pixel(x, y);
+        waitForRendering(control);
+        let image = grabImage(control);
+        verify(Qt.colorEqual(at(image, 1, 50), grey), "at 1, 50: " + at(image, 1, 50));
+        compare(control.ring.item, null);
+
+        control.ring.shown = true;
+        waitForRendering(control);
+        image = grabImage(control);
+        verify(Qt.colorEqual(at(image, 1, 50), "#1976d2"), "at 1, 50: " + at(image, 1, 50));
+        verify(Qt.colorEqual(at(image, 100, 1), "#1976d2"), "at 100, 1: " + at(image, 100, 1));
+        verify(Qt.colorEqual(at(image, 3, 50), "#ffffff"), "at 3, 50: " + at(image, 3, 50));
+        verify(Qt.colorEqual(at(image, 100, 50), grey), "at 100, 50: " + at(image, 100, 50));
+
+        control.ring.shown = false;
+        waitForRendering(control);
+        image = grabImage(control);
+        verify(Qt.colorEqual(at(image, 1, 50), grey), "at 1, 50: " + at(image, 1, 50));
+        verify(Qt.colorEqual(at(image, 3, 50), grey), "at 3, 50: " + at(image, 3, 50));
     }
 
     function test_exactClassLabels_data() {

@@ -12,5 +12,6 @@ Loader {
     z: 100
     visible: shown
     active: shown || item !== null
-    source: "FocusRingShape.qml"
+    // Resolved here: a bare name would be taken from the file that uses the ring.
+    source: Qt.resolvedUrl("FocusRingShape.qml")
 }
