@@ -76,6 +76,7 @@ int main(int argc, char *argv[])
          QStringLiteral("One folder for the settings, the kept data and the content copies, in place of the XDG folders."),
          QStringLiteral("dir")},
         {QStringLiteral("packaged-dir"), QStringLiteral("Packaged content directory."), QStringLiteral("dir")},
+        {QStringLiteral("picture-variants-dir"), QStringLiteral("The packaged pictures' 2x and 3x copies, where kept apart from them."), QStringLiteral("dir")},
         {QStringLiteral("kiosk-location"),
          QStringLiteral("Kiosk: where it stands, a location code (T12, P1, S15a): \"You are here\" on its floor's "
                         "plans, routes from it and a code to carry the route to a phone."),

@@ -25,18 +25,23 @@ Image {
     // The copy could not be loaded: `original` shows.
     property bool copyFailed: false
     readonly property real pixelRatio: Screen.devicePixelRatio
+    // Set once the item is made and laid out: a frame's passing sizes while it is made would each
+    // load a copy of their own.
+    property bool settled: false
+
+    Component.onCompleted: settled = true
 
     onOriginalChanged: {
         copyFailed = false;
         originalSize = Qt.size(0, 0);
     }
     // Nothing is asked before the frame has a size: the copy depends on it.
-    source: !shown || String(original) === "" || (frameWidth <= 0 && frameHeight <= 0) ? ""
+    source: !settled || !shown || String(original) === "" || (frameWidth <= 0 && frameHeight <= 0) ? ""
         : (copyFailed ? original
                       : ImageRule.sharpSource(original, frameWidth * pixelRatio, frameHeight * pixelRatio, fitted,
                                               originalSize.width, originalSize.height))
-    sourceSize.width: Math.ceil(frameWidth)
-    sourceSize.height: Math.ceil(frameHeight)
+    sourceSize.width: frameWidth
+    sourceSize.height: frameHeight
     asynchronous: true
     smooth: true
     onStatusChanged: {

@@ -19,6 +19,11 @@ Item {
     readonly property string pictureSource: pic === "" ? "" : ImageRule.gallerySource(pic)
     // Nothing to show: no address, no copy for it, or a load that failed.
     readonly property bool missing: pictureSource === "" || picture.failed
+    // Some of the page is in the view: a page the view makes beside it waits to be decoded.
+    readonly property bool inView: {
+        const view = page.ListView.view;
+        return !view || (x + width > view.contentX && x < view.contentX + view.width);
+    }
 
     objectName: "photoPage"
     Accessible.role: Accessible.Graphic
@@ -39,7 +44,7 @@ Item {
             readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
             original: page.pictureSource
             // Released while the pages are not shown.
-            shown: page.visible
+            shown: page.visible && page.inView
             frameWidth: frame.width
             frameHeight: frame.height
             // A page that leaves the view takes its pixels with it.
