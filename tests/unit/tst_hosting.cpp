@@ -64,6 +64,18 @@ QString firstShown(DataManager::Feed feed)
                                             : ContentReader::text(e, QStringLiteral("title"));
 }
 
+// The bytes of a picture loaded through that access, empty when the load failed.
+QByteArray loadPicture(PictureAccess &access, const QUrl &url)
+{
+    QNetworkReply *reply = access.get(QNetworkRequest(url));
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        done.wait(10000);
+    const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    reply->deleteLater();
+    return bytes;
+}
+
 } // namespace
 
 class TestHosting : public QObject
@@ -322,15 +334,7 @@ private slots:
         QTemporaryDir cache;
         PictureAccess::setCacheFolder(cache.filePath(QStringLiteral("pictures")));
         PictureAccess access;
-        const auto load = [&access](const QUrl &url) {
-            QNetworkReply *reply = access.get(QNetworkRequest(url));
-            QSignalSpy done(reply, &QNetworkReply::finished);
-            if (!reply->isFinished())
-                done.wait(10000);
-            const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-            reply->deleteLater();
-            return bytes;
-        };
+        const auto load = [&access](const QUrl &url) { return loadPicture(access, url); };
         const QUrl own(pictures->origin() + QStringLiteral("/media/p.png"));
         QVERIFY(!load(own).isEmpty());
         QVERIFY(!load(QUrl(cdn.origin() + QStringLiteral("/media/p.png"))).isEmpty());
@@ -431,15 +435,7 @@ private slots:
         m_sandbox->values.origin = m_server->origin();
         Settings::set(m_sandbox->values);
         PictureAccess access;
-        const auto load = [&access](const QUrl &url) {
-            QNetworkReply *reply = access.get(QNetworkRequest(url));
-            QSignalSpy done(reply, &QNetworkReply::finished);
-            if (!reply->isFinished())
-                done.wait(10000);
-            const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-            reply->deleteLater();
-            return bytes;
-        };
+        const auto load = [&access](const QUrl &url) { return loadPicture(access, url); };
         const QString origin = m_server->origin();
         QCOMPARE(load(QUrl(origin + QStringLiteral("/media/r@2x.png"))), readFile(tree.filePath(QStringLiteral("media/r@2x.png"))));
         QVERIFY(!PictureAccess::lacksCopies(QUrl(origin)));

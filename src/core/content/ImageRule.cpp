@@ -85,8 +85,8 @@ QUrl sharpLocalCopy(const QUrl &source, qreal frameWidth, qreal frameHeight, boo
     QList<int> available{1};
     QHash<int, QUrl> copies;
     for (int scale = 2; scale <= PictureScale::LARGEST; ++scale) {
+        const QString copyPath = PictureScale::pathAt(relative, scale);
         for (const QString &base : std::as_const(bases)) {
-            const QString copyPath = PictureScale::pathAt(relative, scale);
             if (const QUrl copy = base.isEmpty() ? QUrl() : fileInside(base, copyPath); !copy.isEmpty()) {
                 available << scale;
                 copies.insert(scale, copy);
