@@ -120,6 +120,13 @@ void clearPictureFolders(const MallContent &content, const Output &out)
         QDir(dir).removeRecursively();
 }
 
+// The JPEG quality of a picture at that scale: the copies for dense screens hide their artefacts
+// in pixels two or three times smaller, and are kept small for the package.
+int jpegQuality(int scale)
+{
+    return scale == 1 ? 80 : (scale == 2 ? 72 : 65);
+}
+
 // Paints the planned pictures at each scale, those of one shard of shards (every shard-th from
 // the first), one after the other.
 bool paintShard(Output &out, const QList<int> &scales, int shard, int shards)
@@ -132,7 +139,7 @@ bool paintShard(Output &out, const QList<int> &scales, int shard, int shards)
             QStringList paths;
             for (const QString &path : job.paths)
                 paths << atScale(path, scale);
-            if (!Artist::save(job.paint(scale), paths, &out.error))
+            if (!Artist::save(job.paint(scale), paths, &out.error, jpegQuality(scale)))
                 return false;
         }
     }
