@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -111,9 +110,10 @@ private:
             setRawHeader(header.first, header.second);
         setAttribute(QNetworkRequest::HttpStatusCodeAttribute, inner->attribute(QNetworkRequest::HttpStatusCodeAttribute));
         setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, inner->attribute(QNetworkRequest::HttpReasonPhraseAttribute));
+        // Opened before the error is set: opening clears the error text.
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         if (inner->error() != QNetworkReply::NoError)
             setError(inner->error(), inner->errorString());
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         setFinished(true);
         emit metaDataChanged();
         if (inner->error() != QNetworkReply::NoError)

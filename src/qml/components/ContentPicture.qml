@@ -18,7 +18,8 @@ Image {
     property bool fitted: true
     // False releases the picture (a screen that is not shown).
     property bool shown: true
-    readonly property bool failed: status === Image.Error && !copyFailed && String(source) === String(original)
+    // (A copy that fails is not the picture failing: `original` is asked for in its place.)
+    readonly property bool failed: status === Image.Error && String(source) === String(original)
 
     // The size of `original` as loaded, when the rule cannot read it from a file.
     property size originalSize: Qt.size(0, 0)
