@@ -241,6 +241,7 @@ int main(int argc, char *argv[])
     // The stage and the root have their final size before the first item is made, so that every
     // skin and layout is computed once, at that size.
     Stage::instance()->resize(view.width(), view.height());
+    Stage::instance()->awaitFirstFrame(&view);
     view.setInitialProperties({{QStringLiteral("width"), view.width()}, {QStringLiteral("height"), view.height()}});
     QObject::connect(&view, &QQuickWindow::sceneGraphInitialized, &vendolo, &Vendolo::contextCreated);
     QObject::connect(&view, &QQuickWindow::sceneGraphError, &vendolo, [&vendolo] { vendolo.contextLost(); });

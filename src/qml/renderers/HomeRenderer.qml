@@ -36,8 +36,9 @@ Item {
             id: picture
             objectName: "homePicture"
             readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
-            // Released while the home screen is not shown.
-            source: page.visible ? page.pictureSource : ""
+            // Released while the home screen is not shown; asked for once the first frame, which
+            // shows the spinner in its place, is drawn.
+            source: page.visible && Stage.firstFrameDrawn ? page.pictureSource : ""
             asynchronous: true
             smooth: true
             visible: page.revealed

@@ -2,6 +2,8 @@
 
 #include "theme/MallTheme.h"
 
+#include <memory>
+
 Stage *Stage::instance()
 {
     static Stage *stage = [] {
@@ -28,6 +30,19 @@ void Stage::resize(qreal width, qreal height)
     m_height = height;
     MallTheme::instance()->setStageSize(width, height);
     emit changed();
+}
+
+void Stage::awaitFirstFrame(QQuickWindow *window)
+{
+    m_firstFrameDrawn = false;
+    emit firstFrameDrawnChanged();
+    // frameSwapped comes from the render thread where there is one: the stage hears it in its own.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(window, &QQuickWindow::frameSwapped, this, [this, once] {
+        disconnect(*once);
+        m_firstFrameDrawn = true;
+        emit firstFrameDrawnChanged();
+    });
 }
 
 qreal Stage::scale() const
