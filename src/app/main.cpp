@@ -263,10 +263,11 @@ int main(int argc, char *argv[])
         view.showFullScreen();
     else
         view.show();
-    // Start-up timing ends with the first frame: the process leaves at once, without tearing down
-    // what it built (the start-up benchmark's baseline program does the same).
+    // Start-up timing ends with the first frame: the process leaves as the frame is swapped, before
+    // any work that waits for that frame, without tearing down what it built (the start-up
+    // benchmark's baseline program does the same).
     if (parser.isSet(firstFrameOption))
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::DirectConnection);
 
     ScreenTour tour(&view, &main);
     int result = 0;

@@ -36,13 +36,20 @@ void Stage::awaitFirstFrame(QQuickWindow *window)
 {
     m_firstFrameDrawn = false;
     emit firstFrameDrawnChanged();
-    // frameSwapped comes from the render thread where there is one: the stage hears it in its own.
+    // Heard in the stage's own thread once the frame is swapped (frameSwapped comes from the render
+    // thread where there is one), so what waits for it starts after the frame.
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(window, &QQuickWindow::frameSwapped, this, [this, once] {
-        disconnect(*once);
-        m_firstFrameDrawn = true;
-        emit firstFrameDrawnChanged();
-    });
+    *once = connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this, once] {
+            if (!*once)
+                return;
+            disconnect(*once);
+            *once = {};
+            m_firstFrameDrawn = true;
+            emit firstFrameDrawnChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 qreal Stage::scale() const

@@ -25,7 +25,7 @@ class Stage : public QObject
     // them does not hold up that frame. True unless the window is being waited for.
     Q_PROPERTY(bool firstFrameDrawn READ firstFrameDrawn NOTIFY firstFrameDrawnChanged)
 public:
-    using QObject::QObject;
+    // The one stage, which QML is handed too (no default constructor, so QML asks create()).
     [[nodiscard]] static Stage *instance();
     static Stage *create(QQmlEngine *, QJSEngine *);
 
@@ -48,6 +48,8 @@ signals:
     void firstFrameDrawnChanged();
 
 private:
+    Stage() = default;
+
     qreal m_width = 320;
     qreal m_height = 480;
     bool m_firstFrameDrawn = true;
