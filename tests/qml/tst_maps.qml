@@ -20,6 +20,10 @@ TestCase {
         }
     }
     Component {
+        id: mapComponent
+        Map {}
+    }
+    Component {
         id: routeComponent
         PathFinder {
             width: test.width
@@ -533,5 +537,48 @@ TestCase {
                 verify(route.planView.viewport.y + l.y >= textsBottom, "a label over the texts");
             }
         verify(shown >= 1);
+    }
+
+    // The map entry's floors and search button: on a phone a block under the sub-header, rows of
+    // their own height; on a large stage, standing or lying, the rows grow into the page (no more
+    // than twice their own) and the block stands in the middle of the room, inside the screen.
+    function test_mapEntryUsesItsPage_data() {
+        return [
+            { tag: "360x640", width: 360, height: 640, large: false },
+            { tag: "1080x1920", width: 1080, height: 1920, large: true },
+            { tag: "1280x800", width: 1280, height: 800, large: true },
+            { tag: "1920x1080", width: 1920, height: 1080, large: true },
+        ];
+    }
+    function test_mapEntryUsesItsPage(data) {
+        Stage.resize(data.width, data.height);
+        const map = createTemporaryObject(mapComponent, test, { width: data.width, height: data.height - 100 });
+        map.showing();
+        const list = findChild(map, "list");
+        const button = findChild(map, "searchButton");
+        const header = findChild(map, "subHeader");
+        compare(list.count, 3);
+        tryVerify(() => list.contentHeight > 0);
+        let rowsHeight = 0;
+        for (let i = 0; i < list.count; ++i) {
+            const row = list.itemAtIndex(i);
+            verify(row.height >= row.implicitHeight - 0.5);
+            verify(row.height <= 2 * row.implicitHeight + 0.5, "row " + i + " " + row.height + " of " + row.implicitHeight);
+            rowsHeight += row.height;
+            if (data.large)
+                verify(row.height > row.implicitHeight * 1.4, "row " + i + " kept its phone height " + row.height);
+            else
+                fuzzyCompare(row.height, row.implicitHeight, 0.5);
+        }
+        verify(list.y >= header.height);
+        verify(button.y >= list.y + list.height);
+        verify(button.y + button.height <= map.height, "the button ends at " + (button.y + button.height));
+        fuzzyCompare(list.x + list.width / 2, map.width / 2, 0.5);
+        const above = list.y - header.height;
+        const below = map.height - button.y - button.height;
+        if (data.large)
+            fuzzyCompare(above, below, 1);
+        else
+            verify(above <= 20);
     }
 }

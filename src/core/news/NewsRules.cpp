@@ -1,5 +1,6 @@
 #include "news/NewsRules.h"
 
+#include "theme/ComponentGeometry.h"
 #include "theme/SizeClass.h"
 
 #include <algorithm>
@@ -30,8 +31,5 @@ qreal NewsRules::titleWidth(int sizeClass, qreal rowWidth)
 
 qreal NewsRules::rowHeight(qreal titleHeight, int sizeClass, qreal listHeight, int count)
 {
-    const qreal own = titleHeight + ROW_EXTRA_HEIGHT;
-    if (sizeClass != SizeClass::Large || count <= 0 || listHeight <= 0)
-        return own;
-    return std::max(own, std::min(listHeight / count, 2 * own));
+    return ComponentGeometry::sharedRowHeight(titleHeight + ROW_EXTRA_HEIGHT, sizeClass, listHeight, count);
 }

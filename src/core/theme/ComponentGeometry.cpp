@@ -48,6 +48,13 @@ QRectF ComponentGeometry::spinner(const QSizeF &stage, qreal raise)
             SPINNER_SIDE};
 }
 
+qreal ComponentGeometry::sharedRowHeight(qreal own, int sizeClass, qreal room, int count)
+{
+    if (sizeClass != SizeClass::Large || count <= 0 || room <= 0)
+        return own;
+    return std::max(own, std::min(room / count, 2 * own));
+}
+
 qreal ComponentGeometry::readableWidth(qreal stageWidth, qreal stageHeight, qreal scale)
 {
     if (SizeClass::of(stageWidth) != SizeClass::Large || stageWidth <= stageHeight)

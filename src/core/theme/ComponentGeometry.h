@@ -30,6 +30,11 @@ public:
     // a column the screen centres, so that lines stay readable and rows within an eye's reach.
     Q_INVOKABLE [[nodiscard]] static qreal readableWidth(qreal stageWidth, qreal stageHeight, qreal scale);
 
+    // The height of each of `count` rows that share `room`: their own height, but on a large stage
+    // a short list's rows grow into the room, up to twice their own, so that a tablet's page is
+    // used rather than a phone's list left at its top.
+    Q_INVOKABLE [[nodiscard]] static qreal sharedRowHeight(qreal own, int sizeClass, qreal room, int count);
+
     Q_INVOKABLE [[nodiscard]] static qreal subHeaderHeight(int sizeClass, qreal scale = 1, qreal medium = 100);
     Q_INVOKABLE [[nodiscard]] static QSizeF subHeaderIconSize(int sizeClass, const QSizeF &own);
     Q_INVOKABLE [[nodiscard]] static SubHeaderGeometry subHeader(int sizeClass, const QSizeF &header,

@@ -11,6 +11,9 @@ ListView {
     required property DirectoryListModel rows
     property bool richText: false
     property bool arrows: true
+    // The height the rows share on a large stage (ComponentGeometry.sharedRowHeight); 0: each row
+    // is its own height.
+    property real rowRoom: 0
     // The row last chosen; -1 when none. Cleared by the screen at each showing.
     property int selectedIndex: -1
 
@@ -47,6 +50,7 @@ ListView {
     delegate: DirectoryRowRenderer {
         id: delegateRow
         width: list.width
+        height: ComponentGeometry.sharedRowHeight(implicitHeight, Stage.sizeClass, list.rowRoom, list.count)
         richText: list.richText
         arrow: list.arrows
         selected: delegateRow.index === list.selectedIndex

@@ -40,13 +40,21 @@ ScreenBase {
         iconTexture: Icons.map_small
     }
 
+    // The floors and the search button as one block. On a large stage the rows grow into the page
+    // and the block stands in the middle of the room under the sub-header; on a phone it starts
+    // just under it. Lying down it keeps to a readable column.
+    readonly property real blockWidth: ComponentGeometry.readableWidth(Stage.width, Stage.height, Stage.scale) - 40
+    readonly property real freeHeight: screen.height - header.height - 20
+    readonly property real blockHeight: list.height + 20 + searchButton.height
+
     DirectoryList {
         id: list
         objectName: "list"
-        x: 20
-        y: header.height + 10
-        width: screen.width - 40
+        x: (screen.width - width) / 2
+        y: header.height + 10 + (Stage.large ? Math.max(0, (screen.freeHeight - screen.blockHeight) / 2) : 0)
+        width: screen.blockWidth
         height: contentHeight
+        rowRoom: Stage.large ? screen.freeHeight - 20 - searchButton.height : 0
         interactive: false
         rows: rows
         onChosen: (record) => screen.raise("floorSelected", record)
@@ -55,10 +63,10 @@ ScreenBase {
     SearchButton {
         id: searchButton
         objectName: "searchButton"
-        x: 20
+        x: list.x
         y: list.y + list.height + 20
         width: list.width
-        height: Stage.small ? 60 : 80
+        height: Stage.small ? 60 : Stage.large ? 80 * Stage.scale : 80
         onClicked: screen.raise("search", null)
     }
 }
