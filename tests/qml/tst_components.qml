@@ -80,6 +80,22 @@ TestCase {
         verify(button.label.font.bold);
     }
 
+    // The stage QML binds to is the one the app sizes and the theme scales: a change of the theme's
+    // scale reaches what binds to the stage's.
+    function test_stageScaleIsTheThemes() {
+        Stage.resize(540, 960);
+        const bound = createTemporaryQmlObject("import QtQuick; import Vendolo; QtObject { readonly property real scale: Stage.scale }", test);
+        compare(bound.scale, 0.75);
+        try {
+            MallTheme.scalingEnabled = false;
+            compare(MallTheme.scale, 1);
+            compare(bound.scale, 1);
+        } finally {
+            MallTheme.scalingEnabled = true;
+        }
+        compare(bound.scale, 0.75);
+    }
+
     function test_scaledLabel() {
         Stage.resize(540, 960);
         const button = createTemporaryObject(plainButton, test);

@@ -37,8 +37,9 @@ Item {
             objectName: "homePicture"
             readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
             original: page.pictureSource
-            // Released while the home screen is not shown.
-            shown: page.visible
+            // Released while the home screen is not shown; asked for once the first frame, which
+            // shows the spinner in its place, is drawn.
+            shown: page.visible && Stage.firstFrameDrawn
             frameWidth: frame.width
             frameHeight: frame.height
             visible: page.revealed
