@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-    // Leaves at the first frame without tearing down, as the app does under --quit-after-first-frame.
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::QueuedConnection);
+    // Leaves as the first frame is swapped, without tearing down, as the app does under
+    // --quit-after-first-frame.
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::DirectConnection);
     return app.exec();
 }

@@ -14,10 +14,15 @@ install(CODE "if(CMAKE_INSTALL_DO_STRIP)
                         COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
 endif()")
-# The packaged content only; assets/server is the dev content server's copy.
+# The packaged content only; assets/server is the dev content server's copy. The pictures' 2× and
+# 3× copies, painted by the build, go beside the pictures.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/
         DESTINATION ${VENDOLO_ASSETS_INSTALL_DIR}
         PATTERN server EXCLUDE)
+install(DIRECTORY ${VENDOLO_PICTURE_VARIANTS_DIR}/
+        DESTINATION ${VENDOLO_ASSETS_INSTALL_DIR}
+        PATTERN server EXCLUDE
+        PATTERN painted.stamp EXCLUDE)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VENDOLO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VENDOLO_APP_ID}.metainfo.xml

@@ -11,7 +11,9 @@ bash scripts/build.sh >/dev/null
 CONTENT=assets/server
 [ -d "$CONTENT" ] || CONTENT=assets
 SERVER_OUT=$(mktemp)
-build/tools/content-server/vendolo-content-server --root "$CONTENT" --bind 127.0.0.1 --port 0 >"$SERVER_OUT" &
+# The pictures' 2x and 3x copies, painted by the build, are served beside the pictures.
+build/tools/content-server/vendolo-content-server --root "$CONTENT" --also build/picture-variants/server \
+  --bind 127.0.0.1 --port 0 >"$SERVER_OUT" &
 SERVER_PID=$!
 trap 'kill $SERVER_PID 2>/dev/null || true; rm -f "$SERVER_OUT"' EXIT
 for _ in $(seq 50); do [ -s "$SERVER_OUT" ] && break; sleep 0.1; done

@@ -76,6 +76,7 @@ int main(int argc, char *argv[])
          QStringLiteral("One folder for the settings, the kept data and the content copies, in place of the XDG folders."),
          QStringLiteral("dir")},
         {QStringLiteral("packaged-dir"), QStringLiteral("Packaged content directory."), QStringLiteral("dir")},
+        {QStringLiteral("picture-variants-dir"), QStringLiteral("The packaged pictures' 2x and 3x copies, where kept apart from them."), QStringLiteral("dir")},
         {QStringLiteral("kiosk-location"),
          QStringLiteral("Kiosk: where it stands, a location code (T12, P1, S15a): \"You are here\" on its floor's "
                         "plans, routes from it and a code to carry the route to a phone."),
@@ -241,6 +242,7 @@ int main(int argc, char *argv[])
     // The stage and the root have their final size before the first item is made, so that every
     // skin and layout is computed once, at that size.
     Stage::instance()->resize(view.width(), view.height());
+    Stage::instance()->awaitFirstFrame(&view);
     view.setInitialProperties({{QStringLiteral("width"), view.width()}, {QStringLiteral("height"), view.height()}});
     QObject::connect(&view, &QQuickWindow::sceneGraphInitialized, &vendolo, &Vendolo::contextCreated);
     QObject::connect(&view, &QQuickWindow::sceneGraphError, &vendolo, [&vendolo] { vendolo.contextLost(); });
@@ -262,10 +264,11 @@ int main(int argc, char *argv[])
         view.showFullScreen();
     else
         view.show();
-    // Start-up timing ends with the first frame: the process leaves at once, without tearing down
-    // what it built (the start-up benchmark's baseline program does the same).
+    // Start-up timing ends with the first frame: the process leaves as the frame is swapped, before
+    // any work that waits for that frame, without tearing down what it built (the start-up
+    // benchmark's baseline program does the same).
     if (parser.isSet(firstFrameOption))
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::DirectConnection);
 
     ScreenTour tour(&view, &main);
     int result = 0;

@@ -3,7 +3,8 @@
 # of dist/nginx/vendolo.conf (its listen, root and upstream pointed at this run's): every document
 # and the pictures come from nginx; a second launch's documents are answered 304; a launch with
 # nginx gone shows the pictures seen online; the newsletter form reaches the form handler (the dev
-# content server) through nginx.
+# content server) through nginx. The build's 2x and 3x copies of the pictures are published beside
+# them, and a store's detail at 720 wide is drawn from them.
 # Usage: nginx_check.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -11,6 +12,7 @@ source=$2
 app=$build/src/app/vendolo
 publish=$build/tools/publish/vendolo-publish
 devserver=$build/tools/content-server/vendolo-content-server
+copies=$build/picture-variants/server
 nginx=$(command -v nginx || echo /usr/sbin/nginx)
 [ -x "$nginx" ] || { echo "nginx is not installed (scripts/setup.sh installs nginx-light)"; exit 1; }
 
@@ -26,7 +28,7 @@ fail() { echo "FAIL: $*"; echo "--- access log"; grep -v " 304$" "$work/access.l
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
 
 # The form handler behind nginx.
-"$devserver" --root "$source/assets/server" --port 0 > "$work/upstream.txt" &
+"$devserver" --root "$source/assets/server" --also "$copies" --port 0 > "$work/upstream.txt" &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$work/upstream.txt" ] && break; sleep 0.1; done
 upstream=$(head -1 "$work/upstream.txt")
@@ -35,7 +37,7 @@ upstream=${upstream#http://}
 
 port=$(free_port)
 origin="http://127.0.0.1:$port"
-"$publish" --origin "$origin/" "$source/assets/server" "$work/www" > "$work/publish.txt" || { cat "$work/publish.txt"; fail "vendolo-publish"; }
+"$publish" --origin "$origin/" --picture-copies "$copies" "$source/assets/server" "$work/www" > "$work/publish.txt" || { cat "$work/publish.txt"; fail "vendolo-publish"; }
 # The server's first news picture differs from the packaged one: what shows offline is the one
 # seen online.
 first_news=$(grep -o "$origin/app_mobile/media/news/[^<]*" "$work/www/app_mobile/xml/ita/news.xml" | head -1)
@@ -87,6 +89,7 @@ done
 for kind in news gallery negozi; do
     grep -q "^GET /app_mobile/media/$kind/.* 200$" "$work/access.log" || fail "no $kind picture from nginx"
 done
+grep -q "^GET /app_mobile/media/.*@[23]x\.[a-z]* 200$" "$work/access.log" || fail "no picture's 2x or 3x copy from nginx"
 if grep -q " 40[34]$" <(grep "^GET /app_mobile/" "$work/access.log"); then
     fail "the app asked nginx for something the tree does not hold"
 fi

@@ -4,7 +4,8 @@ import QtTest
 import Vendolo
 
 // The shared components as drawn: exact-class button styles, the sub-header at each size class,
-// the modal alert with a long message, and the spinner's frame sequence.
+// the modal alert with a long message, the spinner's frame sequence, and a content picture whose
+// sharper copy cannot be shown.
 TestCase {
     id: test
     name: "Components"
@@ -30,6 +31,7 @@ TestCase {
             FocusRing { id: ring }
         }
     }
+    Component { id: pictureComponent; ContentPicture { width: 600; height: 600 } }
 
     function cleanup() {
         Stage.resize(test.width, test.height);
@@ -62,6 +64,39 @@ TestCase {
         verify(Qt.colorEqual(at(image, 3, 50), grey), "at 3, 50: " + at(image, 3, 50));
     }
 
+    // A 300 × 300 picture drawn at 600 × 600 asks for its 2× copy; a copy that cannot be decoded
+    // shows the picture itself, which is not taken for missing.
+    function test_brokenCopyShowsThePicture() {
+        verify(testContent.serve("gifts") !== "");
+        const copy = testContent.packagedDir() + "/data/gifts/candela@2x.jpg";
+        verify(testContent.writeFile(copy, "not a picture"));
+        const original = ImageRule.packagedSource("data/gifts/candela.jpg");
+        verify(String(original) !== "");
+        ignoreWarning(new RegExp("candela@2x\\.jpg"));
+        const picture = createTemporaryObject(pictureComponent, test, { original: original });
+        tryCompare(picture, "status", Image.Ready, 5000);
+        compare(String(picture.source), String(original));
+        verify(!picture.failed);
+        verify(testContent.removeFile(copy));
+    }
+
+    // Online, neither the copy nor the picture to be had: the picture is missing (not loading for
+    // ever), after the copy and then the picture itself were asked for.
+    function test_missingPictureAndCopyFail() {
+        const origin = testContent.serve("gifts");
+        verify(origin !== "");
+        testContent.setOnline(true);
+        const original = origin + "/media/none.jpg";
+        // The copy's answer (the picture's 404, fetched in its place) and the picture's own.
+        ignoreWarning(new RegExp("none\\.jpg - server replied: Not Found"));
+        ignoreWarning(new RegExp("none\\.jpg - server replied: Not Found"));
+        const picture = createTemporaryObject(pictureComponent, test,
+                                              { original: original, originalSize: Qt.size(300, 300) });
+        tryCompare(picture, "failed", true, 5000);
+        compare(String(picture.source), original);
+        verify(testContent.requestCount("/media/none@2x.jpg") >= 1);
+    }
+
     function test_exactClassLabels_data() {
         return [
             { tag: "plain button", component: plainButton, family: "Roboto Condensed", size: 28, stock: true },
@@ -80,6 +115,22 @@ TestCase {
         compare(button.label.font.family, data.family);
         compare(button.label.font.pixelSize, data.size);
         verify(button.label.font.bold);
+    }
+
+    // The stage QML binds to is the one the app sizes and the theme scales: a change of the theme's
+    // scale reaches what binds to the stage's.
+    function test_stageScaleIsTheThemes() {
+        Stage.resize(540, 960);
+        const bound = createTemporaryQmlObject("import QtQuick; import Vendolo; QtObject { readonly property real scale: Stage.scale }", test);
+        compare(bound.scale, 0.75);
+        try {
+            MallTheme.scalingEnabled = false;
+            compare(MallTheme.scale, 1);
+            compare(bound.scale, 1);
+        } finally {
+            MallTheme.scalingEnabled = true;
+        }
+        compare(bound.scale, 0.75);
     }
 
     function test_scaledLabel() {

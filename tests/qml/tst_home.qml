@@ -73,6 +73,28 @@ TestCase {
         compare(root.navigator.current, "newsDetail");
     }
 
+    // The first frame shows the spinner where a page's picture goes: the picture is asked for once
+    // the window has drawn that frame, so that decoding it does not hold the frame up.
+    function test_picturesAreAskedForOnceAFrameIsDrawn() {
+        SessionManager.setLanguage("ita");
+        const root = createTemporaryObject(rootComponent, test, { width: 360, height: 640 });
+        const carousel = findChild(root, "carousel");
+        tryCompare(carousel, "count", 4);
+        const page = carousel.itemAtIndex(0);
+        const picture = findChild(page, "homePicture");
+        tryCompare(picture, "status", Image.Ready, 2000);
+        const source = picture.source.toString();
+        verify(source !== "");
+
+        Stage.awaitFirstFrame(test.Window.window);
+        verify(!Stage.firstFrameDrawn);
+        compare(picture.source.toString(), "");
+        verify(!findChild(page, "homeTitle").visible);
+        tryCompare(Stage, "firstFrameDrawn", true, 2000);
+        compare(picture.source.toString(), source);
+        tryCompare(picture, "status", Image.Ready, 2000);
+    }
+
     function titles(carousel) {
         const out = [];
         for (let i = 0; i < carousel.count; ++i)

@@ -131,6 +131,24 @@ private slots:
         const QByteArray line = rawStatusLine(server, target);
         QVERIFY2(line.startsWith("HTTP/1.1 ") && line.contains(" 200 ") == served, line.constData());
     }
+
+    // A second folder (the pictures' copies) answers what the root has not, kept to as the root is.
+    void fallbackFolderServesWhatTheRootLacks()
+    {
+        const QString copies = m_top.filePath(QStringLiteral("copies"));
+        write(copies + QStringLiteral("/notes.txt"), "the fallback's");
+        write(copies + QStringLiteral("/media/p@2x.png"), "copy bytes");
+        ContentServer server(m_root);
+        server.addFallbackRoot(copies);
+        QVERIFY(server.start() != 0);
+        int status = 0;
+        QCOMPARE(get(server, QStringLiteral("/media/p@2x.png"), &status), QByteArray("copy bytes"));
+        QCOMPARE(status, 200);
+        // The root's own file wins.
+        QCOMPARE(get(server, QStringLiteral("/notes.txt"), &status), QByteArray("http://content.vendolo.example/x"));
+        QVERIFY(rawStatusLine(server, "/../secret.txt").contains(" 404 "));
+        QVERIFY(rawStatusLine(server, "/media/none@2x.png").contains(" 404 "));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestContentServer)

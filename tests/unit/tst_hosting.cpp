@@ -64,6 +64,18 @@ QString firstShown(DataManager::Feed feed)
                                             : ContentReader::text(e, QStringLiteral("title"));
 }
 
+// The bytes of a picture loaded through that access, empty when the load failed.
+QByteArray loadPicture(PictureAccess &access, const QUrl &url)
+{
+    QNetworkReply *reply = access.get(QNetworkRequest(url));
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        done.wait(10000);
+    const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    reply->deleteLater();
+    return bytes;
+}
+
 } // namespace
 
 class TestHosting : public QObject
@@ -322,15 +334,7 @@ private slots:
         QTemporaryDir cache;
         PictureAccess::setCacheFolder(cache.filePath(QStringLiteral("pictures")));
         PictureAccess access;
-        const auto load = [&access](const QUrl &url) {
-            QNetworkReply *reply = access.get(QNetworkRequest(url));
-            QSignalSpy done(reply, &QNetworkReply::finished);
-            if (!reply->isFinished())
-                done.wait(10000);
-            const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-            reply->deleteLater();
-            return bytes;
-        };
+        const auto load = [&access](const QUrl &url) { return loadPicture(access, url); };
         const QUrl own(pictures->origin() + QStringLiteral("/media/p.png"));
         QVERIFY(!load(own).isEmpty());
         QVERIFY(!load(QUrl(cdn.origin() + QStringLiteral("/media/p.png"))).isEmpty());
@@ -392,6 +396,60 @@ private slots:
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QVERIFY(!reply->readAll().isEmpty());
         delete reply;
+    }
+
+    // A picture's 2× or 3× copy comes from its host when the host has it; when it does not (a 404,
+    // a 500, a dropped connection), the answer is the picture itself, and a host that answered
+    // without the copy is asked for no copy again.
+    void missingCopyGivesThePicture_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("404") << QString() << true;
+        QTest::newRow("500") << QStringLiteral("500") << true;
+        QTest::newRow("connection dropped") << QStringLiteral("drop") << false;
+    }
+    void missingCopyGivesThePicture()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, remembered);
+        PictureAccess::forgetMissingCopies();
+        QTemporaryDir tree;
+        QVERIFY(QDir().mkpath(tree.filePath(QStringLiteral("media"))));
+        const auto picture = [&tree](const QString &name, int side, Qt::GlobalColor colour) {
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(colour);
+            QVERIFY(image.save(tree.filePath(name)));
+        };
+        picture(QStringLiteral("media/p.png"), 8, Qt::red);
+        picture(QStringLiteral("media/r.png"), 8, Qt::green);
+        picture(QStringLiteral("media/r@2x.png"), 16, Qt::blue);
+        // With a fault, the host has the copy but fails to give it.
+        if (!fault.isEmpty())
+            picture(QStringLiteral("media/p@2x.png"), 16, Qt::blue);
+        // The fixture tree's pictures, from the test's server.
+        m_server = std::make_unique<ContentServer>(tree.path());
+        QVERIFY(m_server->start() != 0);
+        if (!fault.isEmpty())
+            QVERIFY(m_server->setFault(QStringLiteral("/media/p@2x.png"), fault));
+        m_sandbox->values.origin = m_server->origin();
+        Settings::set(m_sandbox->values);
+        PictureAccess access;
+        const auto load = [&access](const QUrl &url) { return loadPicture(access, url); };
+        const QString origin = m_server->origin();
+        QCOMPARE(load(QUrl(origin + QStringLiteral("/media/r@2x.png"))), readFile(tree.filePath(QStringLiteral("media/r@2x.png"))));
+        QVERIFY(!PictureAccess::lacksCopies(QUrl(origin)));
+        QCOMPARE(load(QUrl(origin + QStringLiteral("/media/p@2x.png"))), readFile(tree.filePath(QStringLiteral("media/p.png"))));
+        QCOMPARE(m_server->requestCount(QStringLiteral("/media/p.png")), 1);
+        QCOMPARE(PictureAccess::lacksCopies(QUrl(origin)), remembered);
+        // The rule asks that host for no copy once it lacked one.
+        goOnline();
+        const QUrl own(origin + QStringLiteral("/media/r.png"));
+        QCOMPARE(ImageRule::instance()->sharpSource(own, 64, 64, true, 8, 8),
+                 remembered ? own : QUrl(origin + QStringLiteral("/media/r@3x.png")));
+        // Neither the copy nor the picture: the load fails.
+        QVERIFY(load(QUrl(origin + QStringLiteral("/media/none@2x.png"))).isEmpty());
+        PictureAccess::forgetMissingCopies();
     }
 };
 

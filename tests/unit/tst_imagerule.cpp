@@ -1,12 +1,17 @@
 // Where pictures load from: the three forms of the rule online and offline, the stored and packaged
-// copies, addresses from the server that must not reach outside "local"; and the stored documents.
+// copies, addresses from the server that must not reach outside "local"; which of a picture's 1×,
+// 2× and 3× copies is drawn, offline and online; and the stored documents.
 #include "TestSupport.h"
 #include "storage/FileManager.h"
 #include "content/ImageRule.h"
+#include "content/PictureAccess.h"
+#include "content/PictureScale.h"
 #include "session/SessionManager.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QNetworkDiskCache>
 #include <QTest>
 
 namespace {
@@ -19,6 +24,21 @@ void touch(const QString &path)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("picture");
+}
+
+// A picture of that size, saved as a PNG (its size is read from its header).
+void picture(const QString &path, QSize size)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+// The URL of the file as the rule gives it.
+QUrl fileUrl(const QString &path)
+{
+    return QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath());
 }
 
 QByteArray readAll(const QString &path)
@@ -34,6 +54,8 @@ class TestImageRule : public QObject
     Q_OBJECT
     std::unique_ptr<TestSupport::Sandbox> m_sandbox;
     QTemporaryDir m_packaged;
+    QTemporaryDir m_variants;
+    QTemporaryDir m_cache;
 
     [[nodiscard]] QString packaged(const QString &relative) const { return QDir(m_packaged.path()).filePath(relative); }
     [[nodiscard]] QString stored(const QString &relative) const { return QDir(Settings::storageDir()).filePath(relative); }
@@ -44,11 +66,176 @@ private slots:
         TestSupport::failOnAnyWarning();
         m_sandbox = std::make_unique<TestSupport::Sandbox>(ORIGIN);
         m_sandbox->values.packagedDir = m_packaged.path();
+        m_sandbox->values.pictureVariantsDir = m_variants.path();
         Settings::set(m_sandbox->values);
-        QDir(m_packaged.path()).removeRecursively();
-        QDir().mkpath(m_packaged.path());
+        for (const QTemporaryDir *dir : {&m_packaged, &m_variants, &m_cache}) {
+            QDir(dir->path()).removeRecursively();
+            QDir().mkpath(dir->path());
+        }
+        PictureAccess::forgetMissingCopies();
     }
-    void cleanup() { m_sandbox.reset(); }
+    void cleanup()
+    {
+        PictureAccess::setCacheFolder(QString());
+        m_sandbox.reset();
+    }
+
+    // Drawn size and the picture's own (1×) size → the copy drawn: the smallest drawn at no more
+    // than 1.25× its pixels, else the largest there is.
+    void chosenScale_data()
+    {
+        QTest::addColumn<QSizeF>("drawn");
+        QTest::addColumn<QSizeF>("picture");
+        QTest::addColumn<QList<int>>("available");
+        QTest::addColumn<int>("scale");
+        const QList<int> all{1, 2, 3};
+        QTest::newRow("smaller than its pixels") << QSizeF(154, 80) << QSizeF(320, 160) << all << 1;
+        QTest::newRow("at its pixels") << QSizeF(320, 160) << QSizeF(320, 160) << all << 1;
+        QTest::newRow("1.25x: still 1x") << QSizeF(500, 330) << QSizeF(400, 264) << all << 1;
+        QTest::newRow("just over 1.25x: 2x") << QSizeF(501, 330.66) << QSizeF(400, 264) << all << 2;
+        QTest::newRow("2.5x: 2x at 1.25") << QSizeF(1000, 660) << QSizeF(400, 264) << all << 2;
+        QTest::newRow("2.6x: 3x") << QSizeF(1040, 686.4) << QSizeF(400, 264) << all << 3;
+        QTest::newRow("beyond 3.75x: the largest") << QSizeF(2000, 1320) << QSizeF(400, 264) << all << 3;
+        QTest::newRow("stretched: the more enlarged side counts") << QSizeF(330, 400) << QSizeF(320, 160) << all << 2;
+        QTest::newRow("no 2x copy: 3x") << QSizeF(800, 528) << QSizeF(400, 264) << QList<int>{1, 3} << 3;
+        QTest::newRow("no 3x copy: the largest, 2x") << QSizeF(1200, 792) << QSizeF(400, 264) << QList<int>{1, 2} << 2;
+        QTest::newRow("no copies") << QSizeF(1200, 792) << QSizeF(400, 264) << QList<int>{1} << 1;
+        QTest::newRow("picture size unknown") << QSizeF(1200, 792) << QSizeF() << all << 1;
+        QTest::newRow("not drawn") << QSizeF(0, 0) << QSizeF(400, 264) << all << 1;
+    }
+    void chosenScale()
+    {
+        QFETCH(QSizeF, drawn);
+        QFETCH(QSizeF, picture);
+        QFETCH(QList<int>, available);
+        QFETCH(int, scale);
+        QCOMPARE(PictureScale::scaleFor(drawn, picture, available), scale);
+    }
+
+    void fittedIntoFrame()
+    {
+        QCOMPARE(PictureScale::fitted(QSizeF(1000, 1000), QSizeF(400, 200)), QSizeF(1000, 500));
+        QCOMPARE(PictureScale::fitted(QSizeF(1000, 100), QSizeF(400, 200)), QSizeF(200, 100));
+        // One side unbounded: as wide (or high) as the other says.
+        QCOMPARE(PictureScale::fitted(QSizeF(1000, 0), QSizeF(400, 200)), QSizeF(1000, 500));
+        QCOMPARE(PictureScale::fitted(QSizeF(0, 300), QSizeF(400, 200)), QSizeF(600, 300));
+        QVERIFY(PictureScale::fitted(QSizeF(0, 0), QSizeF(400, 200)).isEmpty());
+    }
+
+    void copyNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("1x is the picture") << QStringLiteral("a/b/name.jpg") << 1 << QStringLiteral("a/b/name.jpg");
+        QTest::newRow("2x") << QStringLiteral("a/b/name.jpg") << 2 << QStringLiteral("a/b/name@2x.jpg");
+        QTest::newRow("3x, last suffix") << QStringLiteral("a/name.tar.png") << 3 << QStringLiteral("a/name.tar@3x.png");
+        QTest::newRow("dot in a folder") << QStringLiteral("a.b/name") << 2 << QStringLiteral("a.b/name@2x");
+        QTest::newRow("name starting with a dot") << QStringLiteral("a/.jpg") << 2 << QStringLiteral("a/.jpg@2x");
+        QTest::newRow("no file name") << QStringLiteral("a/b/") << 2 << QString();
+    }
+    void copyNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, scale);
+        QFETCH(QString, copy);
+        QCOMPARE(PictureScale::pathAt(path, scale), copy);
+    }
+
+    void copyAddresses()
+    {
+        QCOMPARE(PictureScale::urlAt(QUrl(QStringLiteral("http://h:8080/m/L%E2%80%99A%20b/logo.png?v=2")), 2),
+                 QUrl(QStringLiteral("http://h:8080/m/L%E2%80%99A%20b/logo@2x.png?v=2")));
+        QCOMPARE(PictureScale::urlAt(QUrl(QStringLiteral("http://h/m/")), 3), QUrl());
+    }
+
+    // Offline: the packaged picture's copies beside it or in the picture-variants folder, the
+    // smallest sharp enough; stored pictures' copies beside them; none leaves its folder.
+    void packagedAndStoredCopies()
+    {
+        const QString relative = QStringLiteral("local/g/p.png");
+        picture(packaged(relative), {100, 50});
+        const QUrl one = ImageRule::packagedSource(relative);
+        ImageRule *rule = ImageRule::instance();
+        // No copies: the picture itself, however large it is drawn.
+        QCOMPARE(rule->sharpSource(one, 400, 400), one);
+        picture(m_variants.filePath(QStringLiteral("local/g/p@3x.png")), {300, 150});
+        QCOMPARE(rule->sharpSource(one, 400, 400), fileUrl(m_variants.filePath(QStringLiteral("local/g/p@3x.png"))));
+        picture(packaged(QStringLiteral("local/g/p@2x.png")), {200, 100});
+        // Fitted into 250 × 400 it is drawn 250 × 125: 1.25 × the 2× copy.
+        QCOMPARE(rule->sharpSource(one, 250, 400), fileUrl(packaged(QStringLiteral("local/g/p@2x.png"))));
+        QCOMPARE(rule->sharpSource(one, 120, 400), one);
+        // Stretched over 120 × 100, it is twice as high as it is: the 2× copy.
+        QCOMPARE(rule->sharpSource(one, 120, 100, false), fileUrl(packaged(QStringLiteral("local/g/p@2x.png"))));
+        QCOMPARE(rule->sharpSource(QUrl(), 400, 400), QUrl());
+
+        const QString news = QStringLiteral("local/n/n.png");
+        picture(stored(news), {100, 50});
+        picture(stored(QStringLiteral("local/n/n@2x.png")), {200, 100});
+        // A stored picture's copies are beside it only, never in the picture-variants folder.
+        picture(m_variants.filePath(QStringLiteral("local/n/n@3x.png")), {300, 150});
+        QCOMPARE(rule->sharpSource(fileUrl(stored(news)), 400, 400), fileUrl(stored(QStringLiteral("local/n/n@2x.png"))));
+    }
+
+    void copiesStayInTheirFolders()
+    {
+        ImageRule *rule = ImageRule::instance();
+        // A copy that is a link out of the package is not taken.
+        picture(packaged(QStringLiteral("local/g/p.png")), {100, 50});
+        picture(stored(QStringLiteral("outside@2x.png")), {200, 100});
+        QVERIFY(QFile::link(stored(QStringLiteral("outside@2x.png")), packaged(QStringLiteral("local/g/p@2x.png"))));
+        const QUrl one = ImageRule::packagedSource(QStringLiteral("local/g/p.png"));
+        QCOMPARE(rule->sharpSource(one, 200, 100), one);
+        // A file the rule did not choose (outside both folders) gets no copy looked for.
+        QTemporaryDir elsewhere;
+        picture(elsewhere.filePath(QStringLiteral("x.png")), {100, 50});
+        picture(elsewhere.filePath(QStringLiteral("x@2x.png")), {200, 100});
+        const QUrl outside = fileUrl(elsewhere.filePath(QStringLiteral("x.png")));
+        QCOMPARE(rule->sharpSource(outside, 200, 100), outside);
+    }
+
+    // Online: the copy's address on the same host while the host has copies; a host that lacked
+    // one is asked for none again; offline, only the copies seen online.
+    void webCopies()
+    {
+        ImageRule *rule = ImageRule::instance();
+        SessionManager::instance()->reportStatus(QStringLiteral("Service.available"));
+        const QUrl one(ORIGIN + QStringLiteral("/g/p.jpg"));
+        // The picture's size not known yet: the picture itself, then the copy once its size is.
+        QCOMPARE(rule->sharpSource(one, 400, 400), one);
+        QCOMPARE(rule->sharpSource(one, 400, 400, true, 100, 50), QUrl(ORIGIN + QStringLiteral("/g/p@3x.jpg")));
+        QCOMPARE(rule->sharpSource(one, 100, 100, true, 100, 50), one);
+        // Only hosts pictures may come from.
+        const QUrl foreign(QStringLiteral("http://elsewhere.example/g/p.jpg"));
+        QCOMPARE(rule->sharpSource(foreign, 400, 400, true, 100, 50), foreign);
+        rule->copyMissing(QUrl(ORIGIN + QStringLiteral("/g/p@3x.jpg")));
+        QCOMPARE(rule->sharpSource(one, 400, 400, true, 100, 50), one);
+        QCOMPARE(rule->sharpSource(QUrl(ORIGIN + QStringLiteral("/g/q.jpg")), 400, 400, true, 100, 50),
+                 QUrl(ORIGIN + QStringLiteral("/g/q.jpg")));
+
+        // Offline from the disk cache: its size read from the cached picture, the copy if cached.
+        PictureAccess::forgetMissingCopies();
+        PictureAccess::setCacheFolder(m_cache.path());
+        const auto cache = [this](const QUrl &url, QSize size) {
+            QNetworkDiskCache disk;
+            disk.setCacheDirectory(m_cache.path());
+            QNetworkCacheMetaData meta;
+            meta.setUrl(url);
+            meta.setSaveToDisk(true);
+            QIODevice *data = disk.prepare(meta);
+            QVERIFY(data);
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+            QVERIFY(image.save(data, "PNG"));
+            disk.insert(data);
+        };
+        cache(one, {100, 50});
+        QCOMPARE(PictureAccess::cachedSize(one), QSize(100, 50));
+        SessionManager::instance()->reportStatus(QStringLiteral("Service.unavailable"));
+        QCOMPARE(rule->sharpSource(one, 400, 400), one);
+        cache(QUrl(ORIGIN + QStringLiteral("/g/p@2x.jpg")), {200, 100});
+        QCOMPARE(rule->sharpSource(one, 400, 400), QUrl(ORIGIN + QStringLiteral("/g/p@2x.jpg")));
+    }
 
     void newsPicture()
     {

@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -213,6 +215,20 @@ private slots:
         QVERIFY(!store.contains(QStringLiteral("language")));
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(QFileInfo(path).dir().entryList({QStringLiteral("*.unreadable-*")}, QDir::AllEntries), QStringList());
+    }
+
+    // Every start reads the stored language and the parking: a read writes nothing in the store's
+    // folder (no lock file comes and goes) while no unfinished write left a temporary file there.
+    void aReadLeavesTheFolderAsItIs()
+    {
+        const QString folder = Settings::folders().config;
+        QVERIFY(KeyValueStore(folder, QStringLiteral("settings")).setValue(QStringLiteral("language"), QStringLiteral("ita")));
+        QFileSystemWatcher watcher({folder});
+        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+        QCOMPARE(KeyValueStore(folder, QStringLiteral("settings")).value(QStringLiteral("language")).toString(),
+                 QStringLiteral("ita"));
+        QVERIFY(KeyValueStore(folder, QStringLiteral("absent")).value(QStringLiteral("language")).isUndefined());
+        QVERIFY(!changed.wait(300));
     }
 
     void temporariesOfAKilledWriteAreRemoved_data()

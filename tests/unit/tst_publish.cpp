@@ -78,6 +78,32 @@ private slots:
         QCOMPARE(read(out.filePath(QStringLiteral("app_mobile/media/gallery/vendolo-01-atrium.jpg"))), picture);
     }
 
+    // The pictures' copies kept apart go beside their pictures, and only there.
+    void pictureCopiesGoBesideTheirPictures()
+    {
+        TestSupport::Sandbox sandbox;
+        QTemporaryDir copies;
+        const QString gallery = QStringLiteral("app_mobile/media/gallery/");
+        const auto put = [&copies](const QString &relative, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(copies.filePath(relative)).absolutePath());
+            QFile f(copies.filePath(relative));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        put(gallery + QStringLiteral("vendolo-01-atrium@2x.jpg"), "copy");
+        put(gallery + QStringLiteral("no-such-picture@2x.jpg"), "orphan");
+        put(gallery + QStringLiteral("vendolo-01-atrium.jpg"), "not a copy");
+        Publisher publisher(SERVER, CANONICAL);
+        publisher.check();
+        publisher.setPictureCopies(copies.path());
+        QTemporaryDir out;
+        QVERIFY(publisher.write(out.path(), QStringLiteral("https://mall.example")));
+        QCOMPARE(read(out.filePath(gallery + QStringLiteral("vendolo-01-atrium@2x.jpg"))), QByteArray("copy"));
+        QVERIFY(!QFileInfo::exists(out.filePath(gallery + QStringLiteral("no-such-picture@2x.jpg"))));
+        QCOMPARE(read(out.filePath(gallery + QStringLiteral("vendolo-01-atrium.jpg"))),
+                 read(SERVER + QLatin1Char('/') + gallery + QStringLiteral("vendolo-01-atrium.jpg")));
+    }
+
     // Every kind of problem, each reported with its file and line, and nothing written.
     void everyProblemHasItsFileAndLine()
     {

@@ -192,14 +192,14 @@ QRandomGenerator seeded(const QString &key)
     return QRandomGenerator(h);
 }
 
-bool save(const QImage &image, const QStringList &paths, QString *error)
+bool save(const QImage &image, const QStringList &paths, QString *error, int jpegQuality)
 {
     for (const QString &path : paths) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QImageWriter writer(path);
         if (path.endsWith(QLatin1String(".jpg"))) {
             writer.setFormat("jpeg");
-            writer.setQuality(80);
+            writer.setQuality(jpegQuality);
             writer.setOptimizedWrite(true);
             writer.setProgressiveScanWrite(true);
         } else {

@@ -32,9 +32,9 @@ QRectF fittedText(QPainter &painter, const QString &text, const QRectF &box, con
 // A generator seeded from a text, so that a picture stays the same from run to run.
 [[nodiscard]] QRandomGenerator seeded(const QString &key);
 
-// Saves an image under each of the absolute paths (folders are created). JPEG at quality 80 for
-// ".jpg", PNG otherwise.
-bool save(const QImage &image, const QStringList &paths, QString *error);
+// Saves an image under each of the absolute paths (folders are created). JPEG for ".jpg" at that
+// quality, PNG otherwise.
+bool save(const QImage &image, const QStringList &paths, QString *error, int jpegQuality = 80);
 
 // The name as a logo shows it: the character reference "&#038;" as "&".
 [[nodiscard]] QString displayName(const QString &name);

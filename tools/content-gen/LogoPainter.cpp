@@ -6,11 +6,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-QImage LogoPainter::paint(const Outlet &outlet, const CategoryStyle &style)
+QImage LogoPainter::paint(const Outlet &outlet, const CategoryStyle &style, int scale)
 {
-    QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    QImage image(WIDTH * scale, HEIGHT * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent); // a new image holds whatever memory held: edges would show it
     QPainter p(&image);
+    p.scale(scale, scale); // drawn in the 1× picture's units at every scale
     const QString glyph = outlet.glyph.isEmpty() ? style.glyph : outlet.glyph;
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QRandomGenerator rng = Artist::seeded(QStringLiteral("logo:") + outlet.folder);

@@ -12,5 +12,5 @@ public:
     static constexpr int WIDTH = 320;
     static constexpr int HEIGHT = 160;
 
-    [[nodiscard]] static QImage paint(const Outlet &outlet, const CategoryStyle &style);
+    [[nodiscard]] static QImage paint(const Outlet &outlet, const CategoryStyle &style, int scale = 1);
 };

@@ -700,12 +700,13 @@ void posterMotif(QPainter &p, const QSizeF &s, const QString &scene, QRandomGene
 
 } // namespace
 
-QImage ScenePainter::news(const NewsItem &item)
+QImage ScenePainter::news(const NewsItem &item, int scale)
 {
     const QSize size = item.portrait ? QSize(420, 600) : QSize(640, 400);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     image.fill(Qt::black); // a new image holds whatever memory held: edges would show it
     QPainter p(&image);
+    p.scale(scale, scale); // drawn in the 1× picture's units at every scale
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QRandomGenerator rng = Artist::seeded(QStringLiteral("news:") + item.picture);
     static const QHash<QString, std::pair<int, int>> hues{{QStringLiteral("spring"), {95, 160}},  {QStringLiteral("sale"), {350, 15}},
@@ -717,7 +718,7 @@ QImage ScenePainter::news(const NewsItem &item)
     QLinearGradient bg(0, 0, size.width(), size.height());
     bg.setColorAt(0, Artist::hsl(h0, 65, item.scene == QLatin1String("christmas") ? 30 : 52));
     bg.setColorAt(1, Artist::hsl(h1, 60, item.scene == QLatin1String("christmas") ? 18 : 34));
-    p.fillRect(image.rect(), bg);
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), bg);
     posterMotif(p, QSizeF(size), item.scene, rng);
     // Caption and the mall's name on a band at the bottom.
     const qreal band = size.height() * 0.2;
@@ -744,13 +745,19 @@ QImage ScenePainter::news(const NewsItem &item)
     return image;
 }
 
-QImage ScenePainter::photo(const Photo &photo, const QSize &size)
+QImage ScenePainter::photo(const Photo &photo, const QSize &size, int scale)
 {
-    // Painted at the full size and scaled down for thumbnails so that both show the same scene.
+    // Painted at the full size and scaled down for thumbnails so that both show the same scene; a
+    // thumbnail's copy is scaled down from the smallest scale of the full size that holds it.
     const QSize full = photo.fullSize();
-    QImage image(full, QImage::Format_RGB32);
+    const QSize wanted = size * scale;
+    int painted = scale;
+    if (size != full)
+        for (painted = 1; painted < scale && (full * painted).width() < wanted.width(); ++painted) {}
+    QImage image(full * painted, QImage::Format_RGB32);
     image.fill(Qt::black); // a new image holds whatever memory held: antialiased seams would show it
     QPainter p(&image);
+    p.scale(painted, painted); // drawn in the 1× picture's units at every scale
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QRandomGenerator rng = Artist::seeded(QStringLiteral("photo:") + photo.file);
     const QSizeF s(full);
@@ -766,19 +773,20 @@ QImage ScenePainter::photo(const Photo &photo, const QSize &size)
         terrace(p, s, photo.variant, rng);
     vignette(p, s, 80);
     p.end();
-    return size == full ? image : image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return wanted == image.size() ? image : image.scaled(wanted, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
 }
 
-QImage ScenePainter::gift(const Gift &gift)
+QImage ScenePainter::gift(const Gift &gift, int scale)
 {
-    QImage image(300, 300, QImage::Format_RGB32);
+    QImage image(300 * scale, 300 * scale, QImage::Format_RGB32);
     image.fill(Qt::black); // a new image holds whatever memory held: edges would show it
     QPainter p(&image);
+    p.scale(scale, scale); // drawn in the 1× picture's units at every scale
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     QLinearGradient bg(0, 0, 0, 300);
     bg.setColorAt(0, Artist::hsl(gift.hue, 40, 95));
     bg.setColorAt(1, Artist::hsl(gift.hue, 35, 84));
-    p.fillRect(image.rect(), bg);
+    p.fillRect(QRectF(0, 0, 300, 300), bg);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 35));
     p.drawEllipse(QPointF(150, 250), 95, 16);

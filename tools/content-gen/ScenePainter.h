@@ -9,7 +9,7 @@
 class ScenePainter
 {
 public:
-    [[nodiscard]] static QImage news(const NewsItem &item);
-    [[nodiscard]] static QImage photo(const Photo &photo, const QSize &size);
-    [[nodiscard]] static QImage gift(const Gift &gift);
+    [[nodiscard]] static QImage news(const NewsItem &item, int scale = 1);
+    [[nodiscard]] static QImage photo(const Photo &photo, const QSize &size, int scale = 1);
+    [[nodiscard]] static QImage gift(const Gift &gift, int scale = 1);
 };

@@ -74,11 +74,12 @@ void shelfGoods(QPainter &p, QRandomGenerator &rng, const QString &goods, qreal 
 
 } // namespace
 
-QImage ShopFrontPainter::paint(const Outlet &outlet, const CategoryStyle &style, int view)
+QImage ShopFrontPainter::paint(const Outlet &outlet, const CategoryStyle &style, int view, int scale)
 {
-    QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
+    QImage image(WIDTH * scale, HEIGHT * scale, QImage::Format_RGB32);
     image.fill(Qt::black); // a new image holds whatever memory held: edges would show it
     QPainter p(&image);
+    p.scale(scale, scale); // drawn in the 1× picture's units at every scale
     const QString glyph = outlet.glyph.isEmpty() ? style.glyph : outlet.glyph;
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QRandomGenerator rng = Artist::seeded(QStringLiteral("front:%1:%2").arg(outlet.folder).arg(view));
@@ -89,7 +90,7 @@ QImage ShopFrontPainter::paint(const Outlet &outlet, const CategoryStyle &style,
     QLinearGradient wall(0, 0, 0, HEIGHT);
     wall.setColorAt(0, evening ? QColor(70, 66, 74) : QColor(226, 221, 212));
     wall.setColorAt(0.8, evening ? QColor(98, 92, 96) : QColor(204, 198, 188));
-    p.fillRect(image.rect(), wall);
+    p.fillRect(QRectF(0, 0, WIDTH, HEIGHT), wall);
     p.fillRect(QRectF(0, 0, WIDTH, 26), evening ? QColor(40, 38, 46) : QColor(238, 236, 232));
     for (int i = 0; i < 5; ++i) {
         QRadialGradient light(40 + i * 80, 24, 60);

@@ -13,5 +13,5 @@ public:
     static constexpr int HEIGHT = 264;
 
     // `view` 0 is the front; 1 is the same front at evening light with its windows dressed differently.
-    [[nodiscard]] static QImage paint(const Outlet &outlet, const CategoryStyle &style, int view);
+    [[nodiscard]] static QImage paint(const Outlet &outlet, const CategoryStyle &style, int view, int scale = 1);
 };

@@ -164,15 +164,27 @@ void ContentServer::clearFaults()
     m_faults.clear();
 }
 
+void ContentServer::addFallbackRoot(const QString &root)
+{
+    if (const QString canonical = QFileInfo(root).canonicalFilePath(); !canonical.isEmpty())
+        m_fallbackRoots << canonical;
+}
+
 QString ContentServer::fileFor(const QString &path) const
 {
     // The decoded path, kept inside the content root whatever dots or links it holds.
     const QString cleaned = QDir::cleanPath(QStringLiteral("/") + path);
-    const QFileInfo info(m_root + cleaned);
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty() || !info.isFile() || !canonical.startsWith(m_root + QLatin1Char('/')))
-        return QString();
-    return canonical;
+    QStringList roots{m_root};
+    roots += m_fallbackRoots;
+    for (const QString &root : std::as_const(roots)) {
+        if (root.isEmpty())
+            continue;
+        const QFileInfo info(root + cleaned);
+        const QString canonical = info.canonicalFilePath();
+        if (!canonical.isEmpty() && info.isFile() && canonical.startsWith(root + QLatin1Char('/')))
+            return canonical;
+    }
+    return QString();
 }
 
 bool ContentServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)

@@ -41,6 +41,10 @@ public:
     void setCanonicalOrigin(const QString &origin) { m_canonicalOrigin = origin; }
     [[nodiscard]] QString canonicalOrigin() const { return m_canonicalOrigin; }
 
+    // A second content folder, for the files the content root does not hold (the build tree's
+    // 2× and 3× copies of the pictures); kept to, as the root is, whatever dots or links a path holds.
+    void addFallbackRoot(const QString &root);
+
     void setFault(const QString &path, const Fault &fault);
     void clearFaults();
     // "500", "delay:3000", "drop", "malformed", "refuse" (the newsletter answer "failed"),
@@ -79,6 +83,7 @@ private:
     [[nodiscard]] QString fileFor(const QString &path) const;
 
     QString m_root;
+    QStringList m_fallbackRoots;
     QString m_canonicalOrigin = CANONICAL_ORIGIN;
     quint16 m_port = 0;
     QHostAddress m_address;

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 // vendolo-content-server --root DIR [--port N] [--bind ADDRESS] [--fault PATH=RULE ...]
-//                        [--canonical-origin URL]
+//                        [--canonical-origin URL] [--also DIR ...]
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -26,7 +26,11 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Origin named in the documents, served as this server's own "
                                                       "(empty: documents are served unchanged)."),
                                        QStringLiteral("url"), ContentServer::CANONICAL_ORIGIN);
-    parser.addOptions({root, port, bind, fault, canonical});
+    const QCommandLineOption also(QStringLiteral("also"),
+                                  QStringLiteral("A folder served where the content folder holds no such file "
+                                                 "(the build's 2x and 3x copies of the pictures); repeatable."),
+                                  QStringLiteral("dir"));
+    parser.addOptions({root, port, bind, fault, canonical, also});
     parser.process(app);
     if (!parser.isSet(root)) {
         std::fprintf(stderr, "--root is required\n");
@@ -34,6 +38,8 @@ int main(int argc, char *argv[])
     }
     ContentServer server(parser.value(root));
     server.setCanonicalOrigin(parser.value(canonical));
+    for (const QString &dir : parser.values(also))
+        server.addFallbackRoot(dir);
     for (const QString &rule : parser.values(fault)) {
         const qsizetype eq = rule.indexOf(QLatin1Char('='));
         if (eq <= 0 || !server.setFault(rule.left(eq), rule.mid(eq + 1))) {

@@ -198,6 +198,32 @@ void Publisher::scanValues(const QString &relative, const QByteArray &bytes)
     }
 }
 
+bool Publisher::writeCopies(const QDir &out)
+{
+    static const QRegularExpression copyName(QStringLiteral("^(.*)@[23]x(\\.[^./]+)$"));
+    const QDir content(m_content);
+    QDirIterator it(m_copies, QDir::Files, QDirIterator::Subdirectories);
+    bool ok = true;
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(m_copies).relativeFilePath(source);
+        const QRegularExpressionMatch match = copyName.match(relative);
+        if (!match.hasMatch() || !QFileInfo(content.filePath(match.captured(1) + match.captured(2))).isFile()
+            || QFileInfo::exists(content.filePath(relative)))
+            continue;
+        const QString target = out.filePath(relative);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        bool read = false;
+        const QByteArray bytes = readAll(source, &read);
+        QSaveFile file(target);
+        if (!read || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            problem(relative, 0, QStringLiteral("cannot be written to %1").arg(target));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool Publisher::write(const QString &outDir, const QString &origin)
 {
     const QDir out(outDir);
@@ -227,6 +253,8 @@ bool Publisher::write(const QString &outDir, const QString &origin)
             ok = false;
         }
     }
+    if (!m_copies.isEmpty() && !writeCopies(out))
+        ok = false;
     if (!hasIndex) {
         QSaveFile index(out.filePath(QStringLiteral("index.html")));
         if (!index.open(QIODevice::WriteOnly) || index.write(INDEX_HTML) < 0 || !index.commit()) {

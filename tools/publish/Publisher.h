@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -32,6 +33,10 @@ public:
     // Writes the deployable copy to outDir under the new origin; false (with a problem) when a file
     // cannot be written.
     bool write(const QString &outDir, const QString &origin);
+    // A folder of the pictures' 2× and 3× copies ("name@2x.jpg") kept apart from the content (a
+    // build tree's), in the content's layout: write() copies each beside its picture, where the
+    // content holds the picture and no copy of its own.
+    void setPictureCopies(const QString &dir) { m_copies = dir; }
 
     [[nodiscard]] const QList<Problem> &problems() const { return m_problems; }
     [[nodiscard]] const QList<Count> &counts() const { return m_counts; }
@@ -44,9 +49,11 @@ private:
                        const QString &element, bool directory);
     void scanValues(const QString &relative, const QByteArray &bytes);
     void problem(const QString &file, qint64 line, const QString &message, bool error = true);
+    bool writeCopies(const QDir &out);
 
     QString m_content;
     QString m_canonical;
+    QString m_copies;
     QList<Problem> m_problems;
     QList<Count> m_counts;
 };

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-// vendolo-publish --origin https://mall.example/ CONTENT_DIR OUT_DIR
+// vendolo-publish --origin https://mall.example/ [--picture-copies DIR] CONTENT_DIR OUT_DIR
 // vendolo-publish --check [--json] CONTENT_DIR
 int main(int argc, char *argv[])
 {
@@ -31,7 +31,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption packaged(QStringLiteral("packaged-dir"),
                                       QStringLiteral("The app's packaged content (its site table)."),
                                       QStringLiteral("dir"));
-    parser.addOptions({origin, canonical, check, json, packaged});
+    const QCommandLineOption copies(QStringLiteral("picture-copies"),
+                                    QStringLiteral("The pictures' 2x and 3x copies kept apart from the content "
+                                                   "(a build tree's), copied in beside their pictures."),
+                                    QStringLiteral("dir"));
+    parser.addOptions({origin, canonical, check, json, packaged, copies});
     parser.addPositionalArgument(QStringLiteral("content"), QStringLiteral("The content folder."));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("Where the copy is written."));
     parser.process(app);
@@ -60,6 +64,8 @@ int main(int argc, char *argv[])
         canonicalOrigin.chop(1);
     Publisher publisher(positional.at(0), canonicalOrigin);
     publisher.check();
+    if (parser.isSet(copies))
+        publisher.setPictureCopies(parser.value(copies));
     if (!checkOnly && !publisher.hasErrors())
         publisher.write(positional.at(1), target);
     const QByteArray report = parser.isSet(json) ? QJsonDocument(publisher.jsonReport()).toJson()

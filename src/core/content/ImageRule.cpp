@@ -2,13 +2,18 @@
 
 #include "foundation/Paths.h"
 #include "content/PictureAccess.h"
+#include "content/PictureScale.h"
 #include "session/SessionManager.h"
 #include "foundation/Settings.h"
 #include "storage/FileManager.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcPictures, "vendolo.pictures", QtWarningMsg)
 
 namespace {
 
@@ -34,7 +39,109 @@ QUrl fileInside(const QString &base, const QString &relative)
     return QUrl::fromLocalFile(canonical);
 }
 
+// The path of a file relative to base, when the file really lies inside it; else empty.
+QString relativeInside(const QString &base, const QString &file)
+{
+    if (base.isEmpty())
+        return {};
+    const QString baseCanonical = QFileInfo(base).canonicalFilePath();
+    const QFileInfo info(file);
+    const QString canonical = info.canonicalFilePath();
+    if (baseCanonical.isEmpty() || canonical.isEmpty() || !info.isFile()
+        || !canonical.startsWith(baseCanonical + QLatin1Char('/')))
+        return {};
+    return canonical.mid(baseCanonical.size() + 1);
+}
+
+// The size the copy is drawn at: the whole frame when stretched, the picture fitted into it else.
+QSizeF drawnSize(qreal frameWidth, qreal frameHeight, bool fitted, const QSizeF &picture)
+{
+    const QSizeF frame(frameWidth, frameHeight);
+    return fitted ? PictureScale::fitted(frame, picture) : frame;
+}
+
+// A local picture's sharp copy: the copies beside it in its folder (and, for a packaged picture,
+// in the picture-variants folder) at the scales there are, chosen by PictureScale.
+QUrl sharpLocalCopy(const QUrl &source, qreal frameWidth, qreal frameHeight, bool fitted, const QSizeF &known)
+{
+    const QString file = source.toLocalFile();
+    QStringList bases;
+    QString relative;
+    if (relative = relativeInside(Settings::packagedDir(), file); !relative.isEmpty())
+        bases = {Settings::packagedDir(), Settings::pictureVariantsDir()};
+    else if (relative = relativeInside(FileManager::instance()->folder(), file); !relative.isEmpty())
+        bases = {FileManager::instance()->folder()};
+    else
+        return source; // not a picture this rule chose: shown as it is, no copy looked for
+    QSizeF picture = QImageReader(file).size();
+    if (picture.isEmpty())
+        picture = known;
+    const QSizeF drawn = drawnSize(frameWidth, frameHeight, fitted, picture);
+    if (PictureScale::scaleFor(drawn, picture) == 1) {
+        qCDebug(lcPictures).noquote() << relative << "drawn at" << drawn << "of" << picture << "enlarged"
+                                      << PictureScale::enlargement(drawn, picture, 1);
+        return source;
+    }
+    QList<int> available{1};
+    QHash<int, QUrl> copies;
+    for (int scale = 2; scale <= PictureScale::LARGEST; ++scale) {
+        const QString copyPath = PictureScale::pathAt(relative, scale);
+        for (const QString &base : std::as_const(bases)) {
+            if (const QUrl copy = base.isEmpty() ? QUrl() : fileInside(base, copyPath); !copy.isEmpty()) {
+                available << scale;
+                copies.insert(scale, copy);
+                break;
+            }
+        }
+    }
+    const int scale = PictureScale::scaleFor(drawn, picture, available);
+    qCDebug(lcPictures).noquote() << relative << "drawn at" << drawn << "of" << picture << "takes its" << scale
+                                  << "x copy, enlarged" << PictureScale::enlargement(drawn, picture, scale);
+    return copies.value(scale, source);
+}
+
 } // namespace
+
+bool ImageRule::asksForCopies(const QUrl &url) const
+{
+    return !PictureAccess::lacksCopies(url);
+}
+
+void ImageRule::copyMissing(const QUrl &copy)
+{
+    PictureAccess::noteCopiesMissing(copy);
+}
+
+QUrl ImageRule::sharpSource(const QUrl &source, qreal frameWidth, qreal frameHeight, bool fitted, qreal pictureWidth,
+                            qreal pictureHeight) const
+{
+    if (source.isEmpty() || !source.isValid())
+        return {};
+    const QSizeF known(pictureWidth, pictureHeight);
+    if (source.isLocalFile())
+        return sharpLocalCopy(source, frameWidth, frameHeight, fitted, known);
+    // A web picture: only from a host pictures may come from, and one not known to lack copies.
+    if (!PictureAccess::isAllowed(source) || !asksForCopies(source))
+        return source;
+    QSizeF picture = PictureAccess::cachedSize(source);
+    if (picture.isEmpty())
+        picture = known;
+    const QSizeF drawn = drawnSize(frameWidth, frameHeight, fitted, picture);
+    const int needed = PictureScale::scaleFor(drawn, picture);
+    qCDebug(lcPictures).noquote() << source.toString() << "drawn at" << drawn << "of" << picture << "asks for its"
+                                  << needed << "x copy, enlarged" << PictureScale::enlargement(drawn, picture, needed);
+    if (needed == 1)
+        return source;
+    if (SessionManager::instance()->hasConnection())
+        return PictureScale::urlAt(source, needed);
+    // Offline: the copies seen online.
+    QList<int> available{1};
+    for (int scale = 2; scale <= PictureScale::LARGEST; ++scale)
+        if (PictureAccess::isCached(PictureScale::urlAt(source, scale)))
+            available << scale;
+    const int scale = PictureScale::scaleFor(drawn, picture, available);
+    return scale == 1 ? source : PictureScale::urlAt(source, scale);
+}
 
 QString ImageRule::encodeUri(const QString &address)
 {

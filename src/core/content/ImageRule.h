@@ -32,6 +32,24 @@ public:
     // empty URL when there is no such file or the path would leave the directory.
     Q_INVOKABLE [[nodiscard]] static QUrl packagedSource(const QString &path);
 
+    // The copy of a picture this rule chose (`source`: what newsSource, storeSource, gallerySource or
+    // packagedSource gave) that is sharp drawn in a frame of frameWidth × frameHeight device pixels,
+    // the picture fitted into it or (fitted false) stretched over it; the choice is PictureScale's.
+    // A packaged or stored picture takes its 2× or 3× copy from beside it (or, packaged, from the
+    // picture-variants folder), never from outside those folders; a web picture, the copy's address
+    // on the same host unless that host was found to lack copies this session (offline, only a copy
+    // the disk cache holds). The picture's own size is read from its file or the disk cache, else
+    // pictureWidth × pictureHeight (what the view has loaded) stands in; unknown, no copy is taken.
+    // Gives `source` itself when no copy is needed or there is none, and empty for no source.
+    Q_INVOKABLE [[nodiscard]] QUrl sharpSource(const QUrl &source, qreal frameWidth, qreal frameHeight,
+                                               bool fitted = true, qreal pictureWidth = 0,
+                                               qreal pictureHeight = 0) const;
+    // A copy that sharpSource gave could not be loaded (missing, or any failure): its host is not
+    // asked for copies again this session; the view shows `source` instead.
+    Q_INVOKABLE void copyMissing(const QUrl &copy);
+    // Whether copies are still asked of that address's host.
+    [[nodiscard]] bool asksForCopies(const QUrl &url) const;
+
     // The rule itself, for a given connectivity.
     [[nodiscard]] static QUrl source(const QString &address, Kind kind, bool online);
     // The standard encoding of a whole URI: everything but letters, digits, the reserved characters

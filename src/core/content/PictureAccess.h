@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QNetworkAccessManager>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -10,7 +11,10 @@
 // allowed host: the content origin's, or one the picture-hosts setting names (a CDN); a redirect
 // must stay among them. Pictures are kept in a disk cache, bounded, so that a picture seen online
 // shows offline; a cache that cannot be written or read only means the picture comes from the
-// network. One instance per thread that loads pictures.
+// network. A request for a picture's 2× or 3× copy ("name@2x.jpg") that the host does not answer
+// with the copy (a 404, any failure) is answered with the picture itself ("name.jpg"), so a view
+// never misses a picture for want of its copy; that host is then asked for no copy again this
+// session. One instance per thread that loads pictures.
 class PictureAccess : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -35,6 +39,17 @@ public:
     static void setOnline(bool online);
     // Whether the picture at that address is in the disk cache.
     [[nodiscard]] static bool isCached(const QUrl &url);
+    // The size of the picture at that address as the disk cache holds it (read from its header),
+    // or an empty size when it is not there.
+    [[nodiscard]] static QSize cachedSize(const QUrl &url);
+    // Whether a host lacks copies of its pictures (one was asked for and not had), this session.
+    [[nodiscard]] static bool lacksCopies(const QUrl &url);
+    static void noteCopiesMissing(const QUrl &url);
+    // Forgets the hosts that lacked copies (tests).
+    static void forgetMissingCopies();
+    // The picture itself for the address of its copy ("a/name@2x.jpg" -> "a/name.jpg"), or an
+    // empty URL when the address names no copy.
+    [[nodiscard]] static QUrl originalOf(const QUrl &copy);
     // Whether a picture may be loaded from that address: a web address on an allowed host.
     [[nodiscard]] static bool isAllowed(const QUrl &url);
 
@@ -42,5 +57,9 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override;
 
 private:
+    friend class CopyReply;
+    // The guarded request for a picture, made as it is asked.
+    QNetworkReply *guardedRequest(const QNetworkRequest &request);
+    QNetworkReply *guardedRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData);
     int m_deadlineMs;
 };

@@ -22,6 +22,7 @@ const Option OPTIONS[] = {
     {"--map-service-url", "VENDOLO_MAP_SERVICE_URL", &Settings::Values::mapServiceUrl},
     {"--storage-dir", "VENDOLO_STORAGE_DIR", &Settings::Values::storageDir},
     {"--packaged-dir", "VENDOLO_PACKAGED_DIR", &Settings::Values::packagedDir},
+    {"--picture-variants-dir", "VENDOLO_PICTURE_VARIANTS_DIR", &Settings::Values::pictureVariantsDir},
     {"--picture-hosts", "VENDOLO_PICTURE_HOSTS", &Settings::Values::pictureHosts},
     {"--kiosk-location", "VENDOLO_KIOSK_LOCATION", &Settings::Values::kioskLocation},
 };
@@ -76,6 +77,9 @@ Settings::Values Settings::defaults()
             }
         }
     }
+    // A build tree's copies of the source tree's pictures (an installed tree keeps them beside).
+    if (v.packagedDir == QStringLiteral(VENDOLO_SOURCE_ASSETS_DIR))
+        v.pictureVariantsDir = QStringLiteral(VENDOLO_BUILD_PICTURE_VARIANTS_DIR);
     return v;
 }
 
@@ -115,7 +119,11 @@ void Settings::load(const QStringList &arguments)
                 v.*(o.field) = arguments.at(++i);
         }
     }
-    qCDebug(lcSettings) << "packaged content in" << v.packagedDir;
+    // The build tree's copies belong to the source tree's packaged pictures only.
+    if (v.pictureVariantsDir == defaults().pictureVariantsDir
+        && QDir::cleanPath(v.packagedDir) != QDir::cleanPath(QStringLiteral(VENDOLO_SOURCE_ASSETS_DIR)))
+        v.pictureVariantsDir.clear();
+    qCDebug(lcSettings) << "packaged content in" << v.packagedDir << "its pictures' copies in" << v.pictureVariantsDir;
     set(v);
 }
 

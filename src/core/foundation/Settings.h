@@ -20,6 +20,9 @@ public:
         // One folder for everything the app keeps (tests, the tour); empty: the XDG folders.
         QString storageDir;
         QString packagedDir;
+        // The 2× and 3× copies of the packaged pictures where they are kept apart from them (the
+        // build tree's, beside the source tree's packaged directory); empty: only beside them.
+        QString pictureVariantsDir;
         // Hosts besides the origin's that pictures may come from (a CDN), separated by commas.
         QString pictureHosts;
         // Kiosk use on the mall's own screens: full screen, no start-up link, links shown as codes,
@@ -40,6 +43,7 @@ public:
     // the XDG folders.
     [[nodiscard]] static StorageFolders folders();
     [[nodiscard]] static QString packagedDir() { return values().packagedDir; }
+    [[nodiscard]] static QString pictureVariantsDir() { return values().pictureVariantsDir; }
     [[nodiscard]] static QString pictureHosts() { return values().pictureHosts; }
     // The picture hosts, each trimmed and in lower case.
     [[nodiscard]] static QStringList pictureHostList();
@@ -57,7 +61,8 @@ public:
     [[nodiscard]] static QUrl serverUrl(const QString &path);
 
     // Builds the settings from defaults, the environment and the given arguments
-    // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir, --picture-hosts,
+    // (--origin, --social-page-url, --map-service-url, --storage-dir, --packaged-dir,
+    // --picture-variants-dir, --picture-hosts,
     // --kiosk-location, --idle-timeout seconds; "--x=v" or "--x v"; and the flag --kiosk).
     // Unknown arguments are left for the caller.
     static void load(const QStringList &arguments);

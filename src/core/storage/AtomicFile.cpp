@@ -54,16 +54,22 @@ bool write(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
-int removeStaleTemporaries(const QString &path)
+QStringList temporaries(const QString &path)
 {
     const QFileInfo target(path);
-    QDir folder = target.absoluteDir();
     const QString prefix = target.fileName() + QLatin1Char('.');
     static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    QStringList names = target.absoluteDir().entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    names.removeIf([&prefix](const QString &name) { return !suffix.match(QStringView(name).sliced(prefix.size())).hasMatch(); });
+    return names;
+}
+
+int removeStaleTemporaries(const QString &path)
+{
+    QDir folder = QFileInfo(path).absoluteDir();
     int removed = 0;
-    const QStringList names = folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    for (const QString &name : names) {
-        if (suffix.match(QStringView(name).sliced(prefix.size())).hasMatch() && folder.remove(name))
+    for (const QString &name : temporaries(path)) {
+        if (folder.remove(name))
             ++removed;
     }
     return removed;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The one way the app replaces a file it keeps: the bytes go to a temporary file beside it, are
 // flushed to disk, renamed over the old file, and the folder is flushed too, so that a kill, a power
@@ -12,8 +13,12 @@ namespace AtomicFile {
 // step failed: the old file, if any, is then left exactly as it was and no temporary file remains.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
-// Removes the temporary files a write of path left behind when it was killed before its rename
-// ("<name>.XXXXXX" beside it). Returns how many were removed.
+// The temporary files of writes of path that have not been renamed ("<name>.XXXXXX" beside it), by
+// name: a write at work, or one killed before its rename.
+QStringList temporaries(const QString &path);
+
+// Removes the temporary files a write of path left behind when it was killed before its rename.
+// Returns how many were removed.
 int removeStaleTemporaries(const QString &path);
 
 } // namespace AtomicFile

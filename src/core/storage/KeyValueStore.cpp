@@ -26,10 +26,13 @@ QString KeyValueStore::filePath() const
 bool KeyValueStore::load()
 {
     const QString path = filePath();
-    // Only under the lock: the temporary file of a writer at work is not a stale one.
-    if (QLockFile lock(lockPath()); m_writing || lock.tryLock(0)) {
-        if (AtomicFile::removeStaleTemporaries(path) > 0)
-            qCInfo(lcStore) << "store" << m_name << "removed temporary files of an unfinished write";
+    // Only under the lock: the temporary file of a writer at work is not a stale one. Without a
+    // temporary file beside the store (nearly always) nothing is locked, so a read writes nothing.
+    if (!AtomicFile::temporaries(path).isEmpty()) {
+        if (QLockFile lock(lockPath()); m_writing || lock.tryLock(0)) {
+            if (AtomicFile::removeStaleTemporaries(path) > 0)
+                qCInfo(lcStore) << "store" << m_name << "removed temporary files of an unfinished write";
+        }
     }
     QFile file(path);
     m_read = false;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QScreen>
 
 #include <cmath>
@@ -115,6 +116,19 @@ QStringList parts(std::initializer_list<const char *> names)
     return list;
 }
 
+// A font among the app's resources is handed to the font database where it lies: given the name of
+// a resource, the database would copy the whole file onto the heap, and keep it there.
+int addFont(const QString &path)
+{
+    if (path.startsWith(QLatin1String(":/"))) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            return QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
 } // namespace
 
 MallTheme::MallTheme(QObject *parent)
@@ -202,7 +216,7 @@ bool MallTheme::loadFonts(const QString &directory)
     for (const FontFile &f : FONT_FILES) {
         const QString file = QLatin1String(f.file);
         if (!loaded.contains(file)) {
-            const int id = QFontDatabase::addApplicationFont(QDir(directory).filePath(file));
+            const int id = addFont(QDir(directory).filePath(file));
             const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
             if (families.isEmpty())
                 qCWarning(lcTheme) << "cannot load font" << QDir(directory).filePath(file);

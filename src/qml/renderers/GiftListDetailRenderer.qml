@@ -67,19 +67,20 @@ Item {
         color: row.valueColor
     }
 
-    Image {
+    ContentPicture {
         id: product
         objectName: "picture"
         x: row.inset
         y: nameTxt.y + nameTxt.height + 20 * row.designScale
         height: 120 * row.designScale
         width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : 0
+        original: row.picture
         // Released while the list is not shown.
-        source: row.visible ? row.picture : ""
-        sourceSize.height: height
+        shown: row.visible
+        // As high as the row gives it, as wide as that makes it.
+        frameWidth: 0
+        frameHeight: height
         fillMode: Image.PreserveAspectFit
-        smooth: true
-        asynchronous: true
     }
 
     ViewButtonLarge {

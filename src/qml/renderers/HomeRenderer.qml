@@ -32,14 +32,16 @@ Item {
         border.width: 1
         clip: true
 
-        Image {
+        ContentPicture {
             id: picture
             objectName: "homePicture"
             readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
-            // Released while the home screen is not shown.
-            source: page.visible ? page.pictureSource : ""
-            asynchronous: true
-            smooth: true
+            original: page.pictureSource
+            // Released while the home screen is not shown; asked for once the first frame, which
+            // shows the spinner in its place, is drawn.
+            shown: page.visible && Stage.firstFrameDrawn
+            frameWidth: frame.width
+            frameHeight: frame.height
             visible: page.revealed
             x: place.x
             y: place.y
@@ -55,7 +57,7 @@ Item {
             objectName: "homeTitle"
             anchors.centerIn: parent
             width: parent.width - 40
-            visible: page.pictureSource === "" || picture.status === Image.Error
+            visible: page.pictureSource === "" || picture.failed
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: page.modelData.text("title")
@@ -84,7 +86,7 @@ Item {
     Spinner {
         id: spinner
         objectName: "spinner"
-        visible: page.pictureSource !== "" && !page.revealed && picture.status !== Image.Error
+        visible: page.pictureSource !== "" && !page.revealed && !picture.failed
         // The page is centred across the stage, and its centre lies half the header's height
         // below the stage's.
         anchors.centerIn: parent

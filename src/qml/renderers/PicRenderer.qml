@@ -18,7 +18,12 @@ Item {
     // The source is chosen as the page is made, by the connectivity of that moment.
     readonly property string pictureSource: pic === "" ? "" : ImageRule.gallerySource(pic)
     // Nothing to show: no address, no copy for it, or a load that failed.
-    readonly property bool missing: pictureSource === "" || picture.status === Image.Error
+    readonly property bool missing: pictureSource === "" || picture.failed
+    // Some of the page is in the view: a page the view makes beside it waits to be decoded.
+    readonly property bool inView: {
+        const view = page.ListView.view;
+        return !view || (x + width > view.contentX && x < view.contentX + view.width);
+    }
 
     objectName: "photoPage"
     Accessible.role: Accessible.Graphic
@@ -33,18 +38,17 @@ Item {
         color: "#1f1c1b"
         clip: true
 
-        Image {
+        ContentPicture {
             id: picture
             objectName: "photo"
             readonly property rect place: Shell.fitPicture(implicitWidth, implicitHeight, frame.width, frame.height)
+            original: page.pictureSource
             // Released while the pages are not shown.
-            source: page.visible ? page.pictureSource : ""
-            sourceSize.width: frame.width
-            sourceSize.height: frame.height
+            shown: page.visible && page.inView
+            frameWidth: frame.width
+            frameHeight: frame.height
             // A page that leaves the view takes its pixels with it.
             cache: false
-            asynchronous: true
-            smooth: true
             visible: false
             x: place.x
             y: place.y

@@ -18,7 +18,7 @@ Item {
     // The source is chosen as the tile is made, by the connectivity of that moment.
     readonly property string pictureSource: thumb === "" ? "" : ImageRule.gallerySource(thumb)
     // Nothing to show: no address, no copy for it, or a load that failed.
-    readonly property bool missing: pictureSource === "" || picture.status === Image.Error
+    readonly property bool missing: pictureSource === "" || picture.failed
 
     signal tapped()
 
@@ -35,17 +35,14 @@ Item {
         anchors.fill: parent
         color: "#e4ddd2"
     }
-    Image {
+    ContentPicture {
         id: picture
         objectName: "thumbPicture"
         anchors.fill: parent
+        original: tile.pictureSource
         // Released while the grid is not shown; back from the picture cache when it is.
-        source: tile.visible ? tile.pictureSource : ""
-        sourceSize.width: tile.width
-        sourceSize.height: tile.height
+        shown: tile.visible
         fillMode: Image.PreserveAspectFit
-        asynchronous: true
-        smooth: true
     }
     Text {
         objectName: "missingMark"

@@ -2,6 +2,8 @@
 
 #include "theme/MallTheme.h"
 
+#include <memory>
+
 Stage *Stage::instance()
 {
     static Stage *stage = [] {
@@ -28,6 +30,26 @@ void Stage::resize(qreal width, qreal height)
     m_height = height;
     MallTheme::instance()->setStageSize(width, height);
     emit changed();
+}
+
+void Stage::awaitFirstFrame(QQuickWindow *window)
+{
+    m_firstFrameDrawn = false;
+    emit firstFrameDrawnChanged();
+    // Heard in the stage's own thread once the frame is swapped (frameSwapped comes from the render
+    // thread where there is one), so what waits for it starts after the frame.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this, once] {
+            if (!*once)
+                return;
+            disconnect(*once);
+            *once = {};
+            m_firstFrameDrawn = true;
+            emit firstFrameDrawnChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 qreal Stage::scale() const

@@ -65,21 +65,18 @@ ScreenBase {
             // A large stage's strip, logo and button grow with its texts.
             readonly property real grow: Stage.large ? Math.max(1, Stage.scale) : 1
 
-            Image {
+            ContentPicture {
                 id: logo
                 objectName: "logo"
                 anchors.verticalCenter: parent.verticalCenter
                 width: (Stage.small ? 110 : 154) * strip.grow
                 height: (Stage.small ? 57 : 80) * strip.grow
                 fillMode: Image.Stretch
-                // Decoded at the size shown, so that it is sharp at every density.
-                sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
-                sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+                fitted: false
+                original: detail.logoSource
                 // Released while the screen is not shown, as is the picture below.
-                source: screen.visible ? detail.logoSource : ""
+                shown: screen.visible
                 visible: status === Image.Ready
-                asynchronous: true
-                smooth: true
             }
             Rectangle {
                 x: (parent.width - width) / 2
@@ -233,15 +230,17 @@ ScreenBase {
                 textFormat: Text.StyledText
                 onLinkActivated: (link) => LinkOpener.open(link)
             }
-            Image {
+            ContentPicture {
                 id: picture
                 objectName: "picture"
                 width: column.width
                 height: status === Image.Ready && implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
                 fillMode: Image.PreserveAspectFit
-                source: screen.visible ? detail.pictureSource : ""
-                asynchronous: true
-                smooth: true
+                original: detail.pictureSource
+                shown: screen.visible
+                // As wide as the column, as high as that makes it.
+                frameWidth: column.width
+                frameHeight: 0
             }
         }
     }

@@ -91,18 +91,19 @@ ScreenBase {
                     cursorShape: Qt.PointingHandCursor
                 }
             }
-            Image {
+            ContentPicture {
                 id: picture
                 objectName: "picture"
                 width: column.width
                 height: status === Image.Ready && implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
                 visible: status === Image.Ready
                 fillMode: Image.PreserveAspectFit
-                sourceSize.width: column.width
+                original: screen.pictureSource
                 // Released while the page is not shown.
-                source: screen.visible ? screen.pictureSource : ""
-                asynchronous: true
-                smooth: true
+                shown: screen.visible
+                // As wide as the column, as high as that makes it.
+                frameWidth: column.width
+                frameHeight: 0
             }
         }
     }

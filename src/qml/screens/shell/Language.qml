@@ -34,21 +34,21 @@ ScreenBase {
             Accessible.ignored: true
         }
 
-        Image {
+        ContentPicture {
             id: background
             objectName: "languageBackground"
             readonly property rect place: Shell.fitToWidth(implicitWidth, implicitHeight, display.width, display.height)
+            original: Shell.languageBackground()
             // Released once the screen has gone.
-            source: screen.visible ? Shell.languageBackground() : ""
+            shown: screen.visible
             visible: false
             x: place.x
             y: place.y
             width: place.width
             height: place.height
-            asynchronous: true
-            smooth: true
             // Decoded at the width it is shown at, its proportions kept.
-            sourceSize.width: display.width
+            frameWidth: display.width
+            frameHeight: 0
             onStatusChanged: {
                 if (status === Image.Ready) {
                     visible = false;

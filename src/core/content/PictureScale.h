@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+
+// Which copy of a picture is drawn: a picture is kept at its own size ("name.jpg", scale 1) and at
+// two and three times its pixels beside it ("name@2x.jpg", "name@3x.jpg", Qt's naming). The copy
+// taken is the smallest that is drawn at no more than MOST_ENLARGED times its pixels, else the
+// largest there is; the copies' names are derived from the picture's own path and nothing else.
+namespace PictureScale {
+
+// The largest copy kept beside a picture.
+inline constexpr int LARGEST = 3;
+// A copy is sharp enough while it is drawn at no more than this many times its pixels.
+inline constexpr double MOST_ENLARGED = 1.25;
+
+// The size a picture of that size takes when fitted into the frame, its proportions kept; a frame
+// with one side 0 is as wide (or as high) as the other side says, the picture as high as it makes.
+[[nodiscard]] QSizeF fitted(const QSizeF &frame, const QSizeF &picture);
+// The scale of the copy to draw, among the scales there are copies of (1 always is), for a picture
+// whose own copy has `picture` pixels drawn at `drawn` device pixels (a stretched picture counts its
+// more enlarged side): the smallest drawn at no more than MOST_ENLARGED times its pixels, else the
+// largest. A size that is not known (empty) gives 1.
+[[nodiscard]] int scaleFor(const QSizeF &drawn, const QSizeF &picture, const QList<int> &available = {1, 2, LARGEST});
+// How many times its pixels the copy at that scale is drawn.
+[[nodiscard]] double enlargement(const QSizeF &drawn, const QSizeF &picture, int scale);
+// The file name of the copy at that scale: "@Nx" before the last suffix of the last segment
+// ("a/b/name.jpg" -> "a/b/name@2x.jpg", "name" -> "name@2x"); the path itself at scale 1. An
+// empty string when the path ends without a file name.
+[[nodiscard]] QString pathAt(const QString &path, int scale);
+// The same for an address: the copy's path in the address's path, host, query and all else kept.
+[[nodiscard]] QUrl urlAt(const QUrl &url, int scale);
+
+} // namespace PictureScale

@@ -1,0 +1,57 @@
+import QtQuick
+import Vendolo
+
+// A picture of the content (a store's logo or front, a news, gallery or gift picture, a full-screen
+// picture) drawn sharp and decoded no larger than it is drawn: the image rule gives the copy of
+// `original` for the frame it is drawn in (its 2× or 3× copy where the picture itself would be
+// enlarged beyond 1.25×). A copy that cannot be had shows `original` instead, and a host that lacks
+// one is not asked for copies again; `failed` says that the picture itself could not be shown.
+Image {
+    id: image
+
+    // The picture the image rule chose for the content (its own, 1× copy); empty: none.
+    property url original
+    // The frame the picture is drawn in, in item units; a side of 0 is not bounded.
+    property real frameWidth: width
+    property real frameHeight: height
+    // Fitted into the frame, its proportions kept; false: stretched over it.
+    property bool fitted: true
+    // False releases the picture (a screen that is not shown).
+    property bool shown: true
+    // (A copy that fails is not the picture failing: `original` is asked for in its place.)
+    readonly property bool failed: status === Image.Error && String(source) === String(original)
+
+    // The size of `original` as loaded, when the rule cannot read it from a file.
+    property size originalSize: Qt.size(0, 0)
+    // The copy could not be loaded: `original` shows.
+    property bool copyFailed: false
+    readonly property real pixelRatio: Screen.devicePixelRatio
+    // Set once the item is made and laid out: a frame's passing sizes while it is made would each
+    // load a copy of their own.
+    property bool settled: false
+
+    Component.onCompleted: settled = true
+
+    onOriginalChanged: {
+        copyFailed = false;
+        originalSize = Qt.size(0, 0);
+    }
+    // Nothing is asked before the frame has a size: the copy depends on it.
+    source: !settled || !shown || String(original) === "" || (frameWidth <= 0 && frameHeight <= 0) ? ""
+        : (copyFailed ? original
+                      : ImageRule.sharpSource(original, frameWidth * pixelRatio, frameHeight * pixelRatio, fitted,
+                                              originalSize.width, originalSize.height))
+    sourceSize.width: frameWidth
+    sourceSize.height: frameHeight
+    asynchronous: true
+    smooth: true
+    onStatusChanged: {
+        const showing = String(source);
+        if (status === Image.Error && showing !== "" && showing !== String(original)) {
+            ImageRule.copyMissing(source);
+            copyFailed = true;
+        } else if (status === Image.Ready && showing === String(original) && originalSize.width === 0) {
+            originalSize = Qt.size(implicitWidth, implicitHeight);
+        }
+    }
+}
