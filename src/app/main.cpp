@@ -204,7 +204,7 @@ int main(int argc, char *argv[])
     // feeds ask the session; the lifecycle owner and the router come last and are handed over.
     // The map tables load on first use, when a map screen is first shown.
     MallTheme::instance()->start(QGuiApplication::primaryScreen());
-    DataManager::instance();
+    static_cast<void>(DataManager::instance()); // made here, before what asks it
     Vendolo vendolo;
     Vendolo::setInstance(&vendolo);
     Main main;
