@@ -112,6 +112,32 @@ private slots:
         QCOMPARE(PictureScale::scaleFor(drawn, picture, available), scale);
     }
 
+    // Frame, fitted or stretched, and the picture's size → the size it is decoded at.
+    void decodedSize_data()
+    {
+        QTest::addColumn<QSizeF>("frame");
+        QTest::addColumn<bool>("fitted");
+        QTest::addColumn<QSizeF>("picture");
+        QTest::addColumn<QSizeF>("decoded");
+        QTest::newRow("hardly larger than drawn: whole") << QSizeF(1027, 1580) << true << QSizeF(1040, 1600) << QSizeF(1040, 1600);
+        QTest::newRow("1.25x drawn: whole") << QSizeF(800, 800) << true << QSizeF(1000, 500) << QSizeF(1000, 500);
+        QTest::newRow("over 1.25x drawn: the frame") << QSizeF(1038, 1580) << true << QSizeF(1600, 1040) << QSizeF(1038, 1580);
+        QTest::newRow("smaller than the frame: whole") << QSizeF(1000, 1000) << true << QSizeF(400, 264) << QSizeF(400, 264);
+        QTest::newRow("stretched, one side much larger: the frame") << QSizeF(1080, 1920) << false << QSizeF(2160, 1920) << QSizeF(1080, 1920);
+        QTest::newRow("stretched, both hardly larger: whole") << QSizeF(1000, 1800) << false << QSizeF(1080, 1920) << QSizeF(1080, 1920);
+        QTest::newRow("size not known: the frame") << QSizeF(300, 200) << true << QSizeF() << QSizeF(300, 200);
+        QTest::newRow("one side unbounded, much larger: the frame") << QSizeF(300, 0) << true << QSizeF(1200, 600) << QSizeF(300, 0);
+        QTest::newRow("one side unbounded, hardly larger: whole") << QSizeF(300, 0) << true << QSizeF(320, 160) << QSizeF(320, 160);
+    }
+    void decodedSize()
+    {
+        QFETCH(QSizeF, frame);
+        QFETCH(bool, fitted);
+        QFETCH(QSizeF, picture);
+        QFETCH(QSizeF, decoded);
+        QCOMPARE(PictureScale::decodeSize(frame, fitted, picture), decoded);
+    }
+
     void fittedIntoFrame()
     {
         QCOMPARE(PictureScale::fitted(QSizeF(1000, 1000), QSizeF(400, 200)), QSizeF(1000, 500));

@@ -143,6 +143,19 @@ QUrl ImageRule::sharpSource(const QUrl &source, qreal frameWidth, qreal frameHei
     return scale == 1 ? source : PictureScale::urlAt(source, scale);
 }
 
+QSizeF ImageRule::decodeSize(const QUrl &shown, qreal frameWidth, qreal frameHeight, bool fitted,
+                             qreal pixelRatio) const
+{
+    const QSizeF frame(frameWidth, frameHeight);
+    if (shown.isEmpty() || !shown.isValid() || pixelRatio <= 0)
+        return frame;
+    const QSizeF pixels = shown.isLocalFile() ? QSizeF(QImageReader(shown.toLocalFile()).size())
+                                              : QSizeF(PictureAccess::cachedSize(shown));
+    if (pixels.isEmpty())
+        return frame;
+    return PictureScale::decodeSize(frame * pixelRatio, fitted, pixels) / pixelRatio;
+}
+
 QString ImageRule::encodeUri(const QString &address)
 {
     // Letters and digits are never encoded; these are the reserved characters and unreserved marks.

@@ -44,6 +44,12 @@ public:
     Q_INVOKABLE [[nodiscard]] QUrl sharpSource(const QUrl &source, qreal frameWidth, qreal frameHeight,
                                                bool fitted = true, qreal pictureWidth = 0,
                                                qreal pictureHeight = 0) const;
+    // The size, in item units, to decode the picture `shown` (what sharpSource gave) at, drawn in a
+    // frame of frameWidth × frameHeight item units on a screen of that pixel ratio: the frame, or
+    // the picture's own size where it is hardly larger than drawn (PictureScale::decodeSize). The
+    // picture's size is read from its file or the disk cache; not known, the frame.
+    Q_INVOKABLE [[nodiscard]] QSizeF decodeSize(const QUrl &shown, qreal frameWidth, qreal frameHeight,
+                                                bool fitted = true, qreal pixelRatio = 1) const;
     // A copy that sharpSource gave could not be loaded (missing, or any failure): its host is not
     // asked for copies again this session; the view shows `source` instead.
     Q_INVOKABLE void copyMissing(const QUrl &copy);

@@ -22,6 +22,16 @@ double enlargement(const QSizeF &drawn, const QSizeF &picture, int scale)
     return std::max(drawn.width() / picture.width(), drawn.height() / picture.height()) / scale;
 }
 
+QSizeF decodeSize(const QSizeF &frame, bool fitted, const QSizeF &picture)
+{
+    const QSizeF drawn = fitted ? PictureScale::fitted(frame, picture) : frame;
+    if (picture.isEmpty() || drawn.isEmpty())
+        return frame;
+    if (picture.width() <= drawn.width() * MOST_ENLARGED && picture.height() <= drawn.height() * MOST_ENLARGED)
+        return picture;
+    return frame;
+}
+
 int scaleFor(const QSizeF &drawn, const QSizeF &picture, const QList<int> &available)
 {
     if (drawn.isEmpty() || picture.isEmpty())

@@ -25,6 +25,13 @@ inline constexpr double MOST_ENLARGED = 1.25;
 // more enlarged side): the smallest drawn at no more than MOST_ENLARGED times its pixels, else the
 // largest. A size that is not known (empty) gives 1.
 [[nodiscard]] int scaleFor(const QSizeF &drawn, const QSizeF &picture, const QList<int> &available = {1, 2, LARGEST});
+// The size to decode a picture of `picture` pixels at, to draw it in `frame` (fitted into it, or
+// stretched over it): the frame, so that a picture much larger than it is drawn costs no more than
+// the frame's pixels; but a picture at most MOST_ENLARGED times larger than it is drawn on each
+// side, its own size: scaling it down while decoding would hold a second buffer of nearly the same
+// size as the first while it is made, for a saving that small. A picture whose size is not known
+// is decoded at the frame. A frame side of 0 is not bounded.
+[[nodiscard]] QSizeF decodeSize(const QSizeF &frame, bool fitted, const QSizeF &picture);
 // How many times its pixels the copy at that scale is drawn.
 [[nodiscard]] double enlargement(const QSizeF &drawn, const QSizeF &picture, int scale);
 // The file name of the copy at that scale: "@Nx" before the last suffix of the last segment

@@ -41,8 +41,11 @@ Image {
         : (copyFailed ? original
                       : ImageRule.sharpSource(original, frameWidth * pixelRatio, frameHeight * pixelRatio, fitted,
                                               originalSize.width, originalSize.height))
-    sourceSize.width: frameWidth
-    sourceSize.height: frameHeight
+    // Decoded at the frame's size, or whole where it is hardly larger (the image rule's choice).
+    readonly property size decodeSize: String(source) === "" ? Qt.size(frameWidth, frameHeight)
+        : ImageRule.decodeSize(source, frameWidth, frameHeight, fitted, pixelRatio)
+    sourceSize.width: decodeSize.width
+    sourceSize.height: decodeSize.height
     asynchronous: true
     smooth: true
     onStatusChanged: {
