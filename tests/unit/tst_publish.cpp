@@ -102,6 +102,17 @@ private slots:
         QVERIFY(!QFileInfo::exists(out.filePath(gallery + QStringLiteral("no-such-picture@2x.jpg"))));
         QCOMPARE(read(out.filePath(gallery + QStringLiteral("vendolo-01-atrium.jpg"))),
                  read(SERVER + QLatin1Char('/') + gallery + QStringLiteral("vendolo-01-atrium.jpg")));
+
+        // The copies' folder named from the working folder, as a command line names it.
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QFileInfo(copies.path()).absolutePath()));
+        Publisher relative(SERVER, CANONICAL);
+        relative.check();
+        relative.setPictureCopies(QFileInfo(copies.path()).fileName());
+        QVERIFY(QDir::setCurrent(working));
+        QTemporaryDir out2;
+        QVERIFY(relative.write(out2.path(), QStringLiteral("https://mall.example")));
+        QCOMPARE(read(out2.filePath(gallery + QStringLiteral("vendolo-01-atrium@2x.jpg"))), QByteArray("copy"));
     }
 
     // Every kind of problem, each reported with its file and line, and nothing written.

@@ -36,7 +36,8 @@ public:
     // A folder of the pictures' 2× and 3× copies ("name@2x.jpg") kept apart from the content (a
     // build tree's), in the content's layout: write() copies each beside its picture, where the
     // content holds the picture and no copy of its own.
-    void setPictureCopies(const QString &dir) { m_copies = dir; }
+    // A relative folder is taken from the working folder, as the content folder is.
+    void setPictureCopies(const QString &dir) { m_copies = dir.isEmpty() ? QString() : QDir(dir).absolutePath(); }
 
     [[nodiscard]] const QList<Problem> &problems() const { return m_problems; }
     [[nodiscard]] const QList<Count> &counts() const { return m_counts; }
