@@ -88,21 +88,25 @@ qreal PlanViewport::fittedWidth(const QSizeF &imageSize, const QRectF &drawn, co
     return imageSize.width() * zoom;
 }
 
-void PlanViewport::fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area)
+void PlanViewport::rest(const QSizeF &imageSize, const QRectF &area, qreal width, const QPointF &topLeft)
 {
-    const qreal width = fittedWidth(imageSize, drawn, area);
     if (width <= 0) {
         setBound({});
         setTransform(0, 0, 1, 1);
         return;
     }
     setFrame(area);
-    const qreal k = width / imageSize.width();
-    const QPointF centre = drawn.center() * k;
     // On whole pixels, so that the pictures are not smeared across two.
-    setBound(QRectF(std::round(area.center().x() - centre.x()), std::round(area.center().y() - centre.y()), width,
-                    imageSize.height() * k));
+    setBound(QRectF(std::round(topLeft.x()), std::round(topLeft.y()), width,
+                    imageSize.height() * (width / imageSize.width())));
     setTransform(m_bound.left(), m_bound.top(), 1, 1);
+}
+
+void PlanViewport::fitDrawn(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area)
+{
+    const qreal width = fittedWidth(imageSize, drawn, area);
+    const qreal k = width > 0 ? width / imageSize.width() : 0;
+    rest(imageSize, area, width, area.center() - drawn.center() * k);
 }
 
 qreal PlanViewport::widthFilling(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area, const QRectF &focus)
@@ -119,13 +123,7 @@ qreal PlanViewport::widthFilling(const QSizeF &imageSize, const QRectF &drawn, c
 void PlanViewport::fitWidth(const QSizeF &imageSize, const QRectF &drawn, const QRectF &area, const QRectF &focus)
 {
     const qreal width = widthFilling(imageSize, drawn, area, focus);
-    if (width <= 0) {
-        setBound({});
-        setTransform(0, 0, 1, 1);
-        return;
-    }
-    setFrame(area);
-    const qreal k = width / imageSize.width();
+    const qreal k = width > 0 ? width / imageSize.width() : 0;
     const qreal left = area.center().x() - drawn.center().x() * k;
     qreal top = area.center().y() - drawn.center().y() * k;
     const qreal drawnTop = drawn.top() * k;
@@ -136,8 +134,7 @@ void PlanViewport::fitWidth(const QSizeF &imageSize, const QRectF &drawn, const 
         const qreal lowest = area.bottom() - MARGIN - (drawnTop + drawnHeight);
         top = std::clamp(area.center().y() - focus.center().y() * k, lowest, highest);
     }
-    setBound(QRectF(std::round(left), std::round(top), width, imageSize.height() * k));
-    setTransform(m_bound.left(), m_bound.top(), 1, 1);
+    rest(imageSize, area, width, {left, top});
 }
 
 void PlanViewport::setPinching(bool pinching)

@@ -138,6 +138,8 @@ signals:
     void pinchingChanged();
 
 private:
+    // Rests the plan `width` wide with its top left at topLeft in area, or unplaced for a width of 0.
+    void rest(const QSizeF &imageSize, const QRectF &area, qreal width, const QPointF &topLeft);
     [[nodiscard]] QSizeF extent() const;
     void clamp();
     void setTransform(qreal x, qreal y, qreal scaleX, qreal scaleY);
