@@ -492,7 +492,9 @@ private slots:
         connect(data(), &DataManager::newsLoaded, this, [&events] { events << QStringLiteral("news"); });
         data()->getShops();
         data()->getNews();
-        waitForRequests(2);
+        // The handlers are waited for, not the network's replies: a load that fails falls back on a
+        // copy with a reply of its own, and the order is what is compared.
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 2, 30000);
         QCOMPARE(events, order);
         QCOMPARE(data()->shops().size(), 2);
         QCOMPARE(ContentReader::text(data()->news()[0], QStringLiteral("title")), QStringLiteral("Server ita news"));
@@ -500,8 +502,9 @@ private slots:
         events.clear();
         data()->getShops();
         data()->getShops();
-        waitForRequests(4);
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 2, 30000);
         QCOMPARE(events, (QStringList{QStringLiteral("shops"), QStringLiteral("shops")}));
+        QCOMPARE(data()->shops().size(), 2);
     }
 
     // An online load whose answer is unusable completes with the stored copy, else the packaged one,
