@@ -36,6 +36,8 @@ TestCase {
         const frameH = carousel.height - 20;
         let page = carousel.itemAtIndex(0);
         let picture = findChild(page, "homePicture");
+        // A page with a picture makes no title: a hidden one would be laid out for nothing.
+        compare(findChild(page, "homeTitle"), null);
         tryCompare(picture, "visible", true, 2000);
         compare(picture.height, frameH);
         compare(picture.width, frameH * 40 / 100);
@@ -89,7 +91,6 @@ TestCase {
         Stage.awaitFirstFrame(test.Window.window);
         verify(!Stage.firstFrameDrawn);
         compare(picture.source.toString(), "");
-        verify(!findChild(page, "homeTitle").visible);
         tryCompare(Stage, "firstFrameDrawn", true, 2000);
         compare(picture.source.toString(), source);
         tryCompare(picture, "status", Image.Ready, 2000);

@@ -42,7 +42,23 @@ TestCase {
         return findChild(tile(root, id), "tileLabel").text;
     }
 
-    // Runs first (tests run in name order): the store is still empty, so the language screen shows.
+    // Runs first (tests run in name order) and stores no language. The first frame shows the
+    // spinner where the picture goes: the picture is asked for once the window has drawn that
+    // frame, so that decoding it does not hold the frame up.
+    function test_a0_languagePictureOnceAFrameIsDrawn() {
+        Stage.awaitFirstFrame(test.Window.window);
+        const root = makeRoot(360, 640);
+        compare(root.navigator.current, "language");
+        const background = findChild(root, "languageBackground");
+        verify(!Stage.firstFrameDrawn);
+        compare(background.source.toString(), "");
+        tryCompare(Stage, "firstFrameDrawn", true, 2000);
+        verify(background.source.toString() !== "");
+        tryCompare(background, "visible", true, 2000);
+        compare(SessionManager.getLanguage(), "");
+    }
+
+    // Runs next: the store is still empty, so the language screen shows.
     function test_a_flagsToggleAndStoredLanguage() {
         const root = makeRoot(360, 640);
         compare(root.navigator.current, "language");
