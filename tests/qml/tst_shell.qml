@@ -49,6 +49,10 @@ TestCase {
         Stage.awaitFirstFrame(test.Window.window);
         const root = makeRoot(360, 640);
         compare(root.navigator.current, "language");
+        // The header it covers is not drawn, nor are its skins decoded.
+        const logo = findChild(root, "logo");
+        verify(!logo.visible);
+        compare(logo.status, Image.Null);
         const background = findChild(root, "languageBackground");
         verify(!Stage.firstFrameDrawn);
         compare(background.source.toString(), "");
@@ -65,6 +69,9 @@ TestCase {
         mouseClick(findChild(root, "ButtonIta"));
         // Offline (no report yet): the menu, with the header buttons still shown over the toggle.
         compare(root.navigator.current, "menu");
+        // The header comes in front, drawn.
+        verify(findChild(root, "logo").visible);
+        compare(findChild(root, "logo").status, Image.Ready);
         settle(root);
         compare(SessionManager.getLanguage(), "ita");
         compare(tileLabel(root, "News"), "NOTIZIE");
