@@ -141,6 +141,14 @@ public:
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(data.toUtf8()) >= 0;
     }
+    // Copies a file under another name (a picture standing for a copy of another), creating its
+    // folders; a file already there is replaced.
+    Q_INVOKABLE bool copyFile(const QString &from, const QString &to)
+    {
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::remove(to);
+        return QFile::copy(from, to);
+    }
     // True when the file is gone (or was never there).
     Q_INVOKABLE bool removeFile(const QString &path) { return !QFileInfo::exists(path) || QFile::remove(path); }
 

@@ -32,6 +32,16 @@ TestCase {
         }
     }
     Component { id: pictureComponent; ContentPicture { width: 600; height: 600 } }
+    Component {
+        id: recordedPicture
+        ContentPicture {
+            // The source size at the moment the picture was asked for.
+            property size sizeWhenAsked
+            width: 600
+            height: 600
+            onSourceChanged: if (String(source) !== "") sizeWhenAsked = sourceSize
+        }
+    }
 
     function cleanup() {
         Stage.resize(test.width, test.height);
@@ -77,6 +87,31 @@ TestCase {
         tryCompare(picture, "status", Image.Ready, 5000);
         compare(String(picture.source), String(original));
         verify(!picture.failed);
+        verify(testContent.removeFile(copy));
+    }
+
+    // A 2× copy (800 × 520 pixels) of a 300 × 300 picture drawn in a 600 × 600 frame is decoded at
+    // the pixels it is drawn at (600 × 390, an eighth the JPEG decoder makes), whatever the fill:
+    // not at twice that, as Qt would take a source size of a "@2x" file, nor to cover the frame.
+    // It is asked for once, at that size.
+    function test_copyDecodedAtItsDrawnPixels_data() {
+        return [
+            { tag: "stretched into its place", fillMode: Image.Stretch },
+            { tag: "fitted by Qt", fillMode: Image.PreserveAspectFit },
+        ];
+    }
+    function test_copyDecodedAtItsDrawnPixels(data) {
+        verify(testContent.serve("gifts") !== "");
+        const root = testContent.packagedDir();
+        const copy = root + "/data/gifts/candela@2x.jpg";
+        verify(testContent.copyFile(root + "/server/app_mobile/media/gallery/vendolo-01-atrium.jpg", copy));
+        const original = ImageRule.packagedSource("data/gifts/candela.jpg");
+        const picture = createTemporaryObject(recordedPicture, test, { original: original, fillMode: data.fillMode });
+        tryCompare(picture, "status", Image.Ready, 5000);
+        verify(String(picture.source).endsWith("candela@2x.jpg"), picture.source);
+        // Qt takes the "@2x" file at two pixels an item unit: its item size is half its pixels.
+        compare(Qt.size(picture.implicitWidth * 2, picture.implicitHeight * 2), Qt.size(600, 390));
+        compare(picture.sizeWhenAsked, picture.sourceSize);
         verify(testContent.removeFile(copy));
     }
 

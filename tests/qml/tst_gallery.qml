@@ -110,7 +110,8 @@ TestCase {
         tryCompare(findChild(tile(grid, 0), "thumbPicture"), "status", Image.Ready, 5000);
         verify(!findChild(tile(grid, 0), "missingMark").visible);
         verify(findChild(tile(grid, 6), "missingMark").visible);
-        compare(findChild(first, "thumbPicture").sourceSize, Qt.size(Math.floor(first.width), Math.floor(first.height)));
+        // Decoded at the pixels it is drawn at, rounded up.
+        compare(findChild(first, "thumbPicture").sourceSize, Qt.size(Math.ceil(first.width), Math.ceil(first.height)));
     }
 
     // The fifth thumbnail opens the fifth photograph at once; one swipe shows the sixth; back shows

@@ -112,30 +112,85 @@ private slots:
         QCOMPARE(PictureScale::scaleFor(drawn, picture, available), scale);
     }
 
-    // Frame, fitted or stretched, and the picture's size → the size it is decoded at.
+    // Frame, fitted or stretched, the picture's size and whether it is a JPEG (with the unit its
+    // decoded sides are whole multiples of) → the size it is decoded at.
     void decodedSize_data()
     {
         QTest::addColumn<QSizeF>("frame");
         QTest::addColumn<bool>("fitted");
         QTest::addColumn<QSizeF>("picture");
+        QTest::addColumn<int>("eighthsUnit");
         QTest::addColumn<QSizeF>("decoded");
-        QTest::newRow("hardly larger than drawn: whole") << QSizeF(1027, 1580) << true << QSizeF(1040, 1600) << QSizeF(1040, 1600);
-        QTest::newRow("1.25x drawn: whole") << QSizeF(800, 800) << true << QSizeF(1000, 500) << QSizeF(1000, 500);
-        QTest::newRow("over 1.25x drawn: the frame") << QSizeF(1038, 1580) << true << QSizeF(1600, 1040) << QSizeF(1038, 1580);
-        QTest::newRow("smaller than the frame: whole") << QSizeF(1000, 1000) << true << QSizeF(400, 264) << QSizeF(400, 264);
-        QTest::newRow("stretched, one side much larger: the frame") << QSizeF(1080, 1920) << false << QSizeF(2160, 1920) << QSizeF(1080, 1920);
-        QTest::newRow("stretched, both hardly larger: whole") << QSizeF(1000, 1800) << false << QSizeF(1080, 1920) << QSizeF(1080, 1920);
-        QTest::newRow("size not known: the frame") << QSizeF(300, 200) << true << QSizeF() << QSizeF(300, 200);
-        QTest::newRow("one side unbounded, much larger: the frame") << QSizeF(300, 0) << true << QSizeF(1200, 600) << QSizeF(300, 0);
-        QTest::newRow("one side unbounded, hardly larger: whole") << QSizeF(300, 0) << true << QSizeF(320, 160) << QSizeF(320, 160);
+        QTest::newRow("hardly larger than drawn: whole") << QSizeF(1027, 1580) << true << QSizeF(1040, 1600) << 0 << QSizeF(1040, 1600);
+        QTest::newRow("1.25x drawn: whole") << QSizeF(800, 800) << true << QSizeF(1000, 500) << 0 << QSizeF(1000, 500);
+        // Not the frame: Qt would decode a fitted picture large enough to cover it.
+        QTest::newRow("over 1.25x drawn: as drawn") << QSizeF(1038, 1580) << true << QSizeF(1600, 1040) << 0 << QSizeF(1038, 674.7);
+        QTest::newRow("smaller than the frame: whole") << QSizeF(1000, 1000) << true << QSizeF(400, 264) << 0 << QSizeF(400, 264);
+        QTest::newRow("stretched, one side much larger: the frame") << QSizeF(1080, 1920) << false << QSizeF(2160, 1920) << 0 << QSizeF(1080, 1920);
+        QTest::newRow("stretched, both hardly larger: whole") << QSizeF(1000, 1800) << false << QSizeF(1080, 1920) << 0 << QSizeF(1080, 1920);
+        QTest::newRow("size not known: the frame") << QSizeF(300, 200) << true << QSizeF() << 0 << QSizeF(300, 200);
+        QTest::newRow("one side unbounded, much larger: as drawn") << QSizeF(300, 0) << true << QSizeF(1200, 600) << 0 << QSizeF(300, 150);
+        QTest::newRow("one side unbounded, hardly larger: whole") << QSizeF(300, 0) << true << QSizeF(320, 160) << 0 << QSizeF(320, 160);
+        // A JPEG: the smallest eighth no smaller than drawn, with whole sides in the unit.
+        QTest::newRow("jpeg: 6/8") << QSizeF(1038, 1580) << true << QSizeF(1600, 1040) << 1 << QSizeF(1200, 780);
+        QTest::newRow("jpeg: 6/8 in 2-pixel units") << QSizeF(1038, 1580) << true << QSizeF(1600, 1040) << 2 << QSizeF(1200, 780);
+        QTest::newRow("jpeg thumbnail: 6/8") << QSizeF(336.67, 252.5) << true << QSizeF(480, 312) << 1 << QSizeF(360, 234);
+        QTest::newRow("jpeg, an eighth exactly as drawn") << QSizeF(400, 400) << true << QSizeF(800, 520) << 1 << QSizeF(400, 260);
+        QTest::newRow("jpeg, 5/8 not whole: the next eighth that is") << QSizeF(500, 500) << true << QSizeF(804, 524) << 1 << QSizeF(603, 393);
+        QTest::newRow("jpeg, no whole eighth: as drawn") << QSizeF(500, 500) << true << QSizeF(801, 521) << 1 << QSizeF(500, 500 * 521.0 / 801);
+        QTest::newRow("jpeg, 3-pixel units: the eighth whose sides are") << QSizeF(500, 500) << true << QSizeF(800, 520) << 3 << QSizeF(600, 390);
+        QTest::newRow("jpeg, stretched: no smaller than the frame") << QSizeF(1080, 600) << false << QSizeF(2160, 1920) << 1 << QSizeF(1080, 960);
+        QTest::newRow("jpeg, hardly larger: whole") << QSizeF(1027, 1580) << true << QSizeF(1040, 1600) << 1 << QSizeF(1040, 1600);
     }
     void decodedSize()
     {
         QFETCH(QSizeF, frame);
         QFETCH(bool, fitted);
         QFETCH(QSizeF, picture);
+        QFETCH(int, eighthsUnit);
         QFETCH(QSizeF, decoded);
-        QCOMPARE(PictureScale::decodeSize(frame, fitted, picture), decoded);
+        const QSizeF size = PictureScale::decodeSize(frame, fitted, picture, eighthsUnit);
+        QVERIFY2(qAbs(size.width() - decoded.width()) < 0.01 && qAbs(size.height() - decoded.height()) < 0.01,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    }
+
+    // The ratio Qt takes a local file at by its name.
+    void ratioInName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("2x") << QStringLiteral("/a/name@2x.jpg") << 2;
+        QTest::newRow("3x") << QStringLiteral("/a/logo@3x.png") << 3;
+        QTest::newRow("none") << QStringLiteral("/a/name.jpg") << 1;
+        QTest::newRow("in a folder's name") << QStringLiteral("/a@2x/name.jpg") << 1;
+        QTest::newRow("without a suffix") << QStringLiteral("/a/name@2x") << 1;
+        QTest::newRow("not a digit") << QStringLiteral("/a/name@hx.jpg") << 1;
+    }
+    void ratioInName()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, ratio);
+        QCOMPARE(PictureScale::ratioInName(path), ratio);
+    }
+
+    // The source size handed to Qt is in the units it multiplies by the ratio it loads a file at:
+    // a 2x copy's pixels halved; on a screen of ratio 2, Qt loads the 2x copy beside a picture in
+    // its place, so the copy's pixels halved too; a web picture's pixels as they are.
+    void decodeSizeInQtsUnits()
+    {
+        picture(packaged(QStringLiteral("media/shop.png")), QSize(400, 264));
+        picture(packaged(QStringLiteral("media/shop@2x.png")), QSize(800, 528));
+        const ImageRule &rule = *ImageRule::instance();
+        const QUrl one = fileUrl(packaged(QStringLiteral("media/shop.png")));
+        const QUrl two = fileUrl(packaged(QStringLiteral("media/shop@2x.png")));
+        // 800 × 528 drawn at 500 × 330 pixels (over 1.25×): decoded as drawn, asked for at half.
+        QCOMPARE(rule.decodeSize(two, 500, 500, true, 1), QSizeF(250, 165));
+        // The same on a screen of ratio 2, the frame in item units.
+        QCOMPARE(rule.decodeSize(two, 250, 250, true, 2), QSizeF(250, 165));
+        // The 1× on that screen: Qt loads the 2× beside it.
+        QCOMPARE(rule.decodeSize(one, 250, 250, true, 2), QSizeF(250, 165));
+        // The 1× on a screen of ratio 1: its own pixels, whole (hardly larger than drawn).
+        QCOMPARE(rule.decodeSize(one, 350, 350, true, 1), QSizeF(400, 264));
     }
 
     void fittedIntoFrame()

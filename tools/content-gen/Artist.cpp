@@ -192,7 +192,7 @@ QRandomGenerator seeded(const QString &key)
     return QRandomGenerator(h);
 }
 
-bool save(const QImage &image, const QStringList &paths, QString *error, int jpegQuality)
+bool save(const QImage &image, const QStringList &paths, QString *error, int jpegQuality, bool progressive)
 {
     for (const QString &path : paths) {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -201,7 +201,7 @@ bool save(const QImage &image, const QStringList &paths, QString *error, int jpe
             writer.setFormat("jpeg");
             writer.setQuality(jpegQuality);
             writer.setOptimizedWrite(true);
-            writer.setProgressiveScanWrite(true);
+            writer.setProgressiveScanWrite(progressive);
         } else {
             writer.setFormat("png");
             writer.setCompression(100); // Qt's scale: 100 is the strongest

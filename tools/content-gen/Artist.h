@@ -33,8 +33,8 @@ QRectF fittedText(QPainter &painter, const QString &text, const QRectF &box, con
 [[nodiscard]] QRandomGenerator seeded(const QString &key);
 
 // Saves an image under each of the absolute paths (folders are created). JPEG for ".jpg" at that
-// quality, PNG otherwise.
-bool save(const QImage &image, const QStringList &paths, QString *error, int jpegQuality = 80);
+// quality, in progressive scans or sequential; PNG otherwise.
+bool save(const QImage &image, const QStringList &paths, QString *error, int jpegQuality = 80, bool progressive = true);
 
 // The name as a logo shows it: the character reference "&#038;" as "&".
 [[nodiscard]] QString displayName(const QString &name);

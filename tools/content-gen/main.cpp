@@ -127,6 +127,14 @@ int jpegQuality(int scale)
     return scale == 1 ? 80 : (scale == 2 ? 72 : 65);
 }
 
+// Whether a JPEG at that scale is written in progressive scans. The copies are not: a progressive
+// JPEG is decoded holding the coefficients of the whole picture besides its pixels (two bytes a
+// sample, 5 MB for a 2x gallery photo), where a sequential one is decoded a band at a time.
+bool progressive(int scale)
+{
+    return scale == 1;
+}
+
 // Paints the planned pictures at each scale, those of one shard of shards (every shard-th from
 // the first), one after the other.
 bool paintShard(Output &out, const QList<int> &scales, int shard, int shards)
@@ -139,7 +147,7 @@ bool paintShard(Output &out, const QList<int> &scales, int shard, int shards)
             QStringList paths;
             for (const QString &path : job.paths)
                 paths << atScale(path, scale);
-            if (!Artist::save(job.paint(scale), paths, &out.error, jpegQuality(scale)))
+            if (!Artist::save(job.paint(scale), paths, &out.error, jpegQuality(scale), progressive(scale)))
                 return false;
         }
     }

@@ -13,6 +13,9 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 Q_LOGGING_CATEGORY(lcPictures, "vendolo.pictures", QtWarningMsg)
 
 namespace {
@@ -100,6 +103,30 @@ QUrl sharpLocalCopy(const QUrl &source, qreal frameWidth, qreal frameHeight, boo
     return copies.value(scale, source);
 }
 
+// The file Qt's image element loads for a local picture, and the pixel ratio it takes that file at
+// (it multiplies the source size it is given by that ratio before decoding): a name with "@Nx"
+// before its suffix is taken at N; else, on a screen of a pixel ratio above 1, the largest "@Nx"
+// copy beside the file (N up to that ratio, rounded up) is loaded in its place, at N.
+struct LoadedFile
+{
+    QString path;
+    int ratio = 1;
+};
+
+LoadedFile loadedFile(const QString &path, qreal screenRatio)
+{
+    if (const int named = PictureScale::ratioInName(path); named > 1)
+        return {path, named};
+    if (screenRatio > 1 && qEnvironmentVariableIsEmpty("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING")) {
+        for (int n = std::min(static_cast<int>(std::ceil(screenRatio)), 9); n > 1; --n) {
+            const QString copy = PictureScale::pathAt(path, n);
+            if (!copy.isEmpty() && QFileInfo::exists(copy))
+                return {copy, n};
+        }
+    }
+    return {path, 1};
+}
+
 } // namespace
 
 bool ImageRule::asksForCopies(const QUrl &url) const
@@ -149,11 +176,22 @@ QSizeF ImageRule::decodeSize(const QUrl &shown, qreal frameWidth, qreal frameHei
     const QSizeF frame(frameWidth, frameHeight);
     if (shown.isEmpty() || !shown.isValid() || pixelRatio <= 0)
         return frame;
-    const QSizeF pixels = shown.isLocalFile() ? QSizeF(QImageReader(shown.toLocalFile()).size())
-                                              : QSizeF(PictureAccess::cachedSize(shown));
+    const QSizeF framePixels = frame * pixelRatio;
+    // A web picture is decoded at the pixels given; it is taken for a JPEG by its name.
+    if (!shown.isLocalFile()) {
+        const QSizeF pixels = PictureAccess::cachedSize(shown);
+        const QString path = shown.path().toLower();
+        const bool jpeg = path.endsWith(QLatin1String(".jpg")) || path.endsWith(QLatin1String(".jpeg"));
+        return pixels.isEmpty() ? framePixels : PictureScale::decodeSize(framePixels, fitted, pixels, jpeg ? 1 : 0);
+    }
+    // A file at the ratio Qt takes it at: a 2x copy asked for at 500 pixels is asked for at 250.
+    const LoadedFile loaded = loadedFile(shown.toLocalFile(), pixelRatio);
+    QImageReader reader(loaded.path);
+    const QSizeF pixels = reader.size();
     if (pixels.isEmpty())
-        return frame;
-    return PictureScale::decodeSize(frame * pixelRatio, fitted, pixels) / pixelRatio;
+        return framePixels / loaded.ratio;
+    const int eighthsUnit = reader.format() == "jpeg" ? loaded.ratio : 0;
+    return PictureScale::decodeSize(framePixels, fitted, pixels, eighthsUnit) / loaded.ratio;
 }
 
 QString ImageRule::encodeUri(const QString &address)

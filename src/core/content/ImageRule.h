@@ -44,10 +44,13 @@ public:
     Q_INVOKABLE [[nodiscard]] QUrl sharpSource(const QUrl &source, qreal frameWidth, qreal frameHeight,
                                                bool fitted = true, qreal pictureWidth = 0,
                                                qreal pictureHeight = 0) const;
-    // The size, in item units, to decode the picture `shown` (what sharpSource gave) at, drawn in a
-    // frame of frameWidth × frameHeight item units on a screen of that pixel ratio: the frame, or
-    // the picture's own size where it is hardly larger than drawn (PictureScale::decodeSize). The
-    // picture's size is read from its file or the disk cache; not known, the frame.
+    // The source size to give Qt's image element for the picture `shown` (what sharpSource gave),
+    // drawn in a frame of frameWidth × frameHeight item units on a screen of that pixel ratio: the
+    // pixels it is drawn at, or its own where it is hardly larger (PictureScale::decodeSize), in the
+    // element's units for a source size: pixels, divided by the ratio Qt takes a local file at (a
+    // "@2x" copy, or the copy it loads beside a picture on a screen of a ratio above 1), since the
+    // element multiplies the size by that ratio. The picture's size is read from the file Qt loads
+    // or the disk cache; not known, the frame's pixels.
     Q_INVOKABLE [[nodiscard]] QSizeF decodeSize(const QUrl &shown, qreal frameWidth, qreal frameHeight,
                                                 bool fitted = true, qreal pixelRatio = 1) const;
     // A copy that sharpSource gave could not be loaded (missing, or any failure): its host is not

@@ -22,14 +22,36 @@ double enlargement(const QSizeF &drawn, const QSizeF &picture, int scale)
     return std::max(drawn.width() / picture.width(), drawn.height() / picture.height()) / scale;
 }
 
-QSizeF decodeSize(const QSizeF &frame, bool fitted, const QSizeF &picture)
+QSizeF decodeSize(const QSizeF &frame, bool fitted, const QSizeF &picture, int eighthsUnit)
 {
     const QSizeF drawn = fitted ? PictureScale::fitted(frame, picture) : frame;
     if (picture.isEmpty() || drawn.isEmpty())
         return frame;
     if (picture.width() <= drawn.width() * MOST_ENLARGED && picture.height() <= drawn.height() * MOST_ENLARGED)
         return picture;
-    return frame;
+    if (eighthsUnit > 0) {
+        const QSize whole = picture.toSize();
+        for (int eighths = 1; eighths < 8; ++eighths) {
+            if ((whole.width() * eighths) % (8 * eighthsUnit) != 0 || (whole.height() * eighths) % (8 * eighthsUnit) != 0)
+                continue;
+            const QSizeF scaled(whole.width() * eighths / 8, whole.height() * eighths / 8);
+            // A side of 0 in the frame is not bounded: the drawn size has it.
+            if (scaled.width() >= drawn.width() && scaled.height() >= drawn.height())
+                return scaled;
+        }
+    }
+    // A fitted picture at the size it is drawn, its proportions kept: the frame's other side would
+    // make Qt decode it to cover the frame, larger than it is drawn.
+    return fitted ? drawn : frame;
+}
+
+int ratioInName(const QString &path)
+{
+    const qsizetype at = path.lastIndexOf(QLatin1Char('@'));
+    if (at <= 0 || at + 3 >= path.size() || !path.at(at + 1).isDigit() || path.at(at + 2) != QLatin1Char('x')
+        || path.at(at + 3) != QLatin1Char('.'))
+        return 1;
+    return std::max(1, path.at(at + 1).digitValue());
 }
 
 int scaleFor(const QSizeF &drawn, const QSizeF &picture, const QList<int> &available)

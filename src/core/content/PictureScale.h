@@ -26,12 +26,21 @@ inline constexpr double MOST_ENLARGED = 1.25;
 // largest. A size that is not known (empty) gives 1.
 [[nodiscard]] int scaleFor(const QSizeF &drawn, const QSizeF &picture, const QList<int> &available = {1, 2, LARGEST});
 // The size to decode a picture of `picture` pixels at, to draw it in `frame` (fitted into it, or
-// stretched over it): the frame, so that a picture much larger than it is drawn costs no more than
-// the frame's pixels; but a picture at most MOST_ENLARGED times larger than it is drawn on each
-// side, its own size: scaling it down while decoding would hold a second buffer of nearly the same
-// size as the first while it is made, for a saving that small. A picture whose size is not known
-// is decoded at the frame. A frame side of 0 is not bounded.
-[[nodiscard]] QSizeF decodeSize(const QSizeF &frame, bool fitted, const QSizeF &picture);
+// stretched over it): the size it is drawn at (the frame, for a stretched picture), so that a
+// picture much larger than it is drawn costs no more than the pixels it is drawn at; but a picture
+// at most MOST_ENLARGED times larger than it is drawn on each side, its own size: scaling it down
+// while decoding would hold a second buffer of nearly the same size as the first while it is made,
+// for a saving that small. A picture whose size is not known is decoded at the frame. A frame side
+// of 0 is not bounded.
+// A JPEG (eighthsUnit above 0) is scaled by its decoder as it is decoded, by eighths (1/8 to 7/8);
+// any other size is decoded at the next eighth up and then scaled again, with both buffers and
+// a third between them alive at once. So it is decoded at the smallest eighth of its size that is
+// no smaller than drawn and whose sides are whole multiples of eighthsUnit pixels (the ratio the
+// size is divided by for Qt), straight and in one buffer; where no eighth is, as above.
+[[nodiscard]] QSizeF decodeSize(const QSizeF &frame, bool fitted, const QSizeF &picture, int eighthsUnit = 0);
+// The pixel ratio Qt takes a local picture file at by its name: N for a name with "@Nx" just before
+// its suffix ("name@2x.jpg"), as Qt reads it; 1 for any other name.
+[[nodiscard]] int ratioInName(const QString &path);
 // How many times its pixels the copy at that scale is drawn.
 [[nodiscard]] double enlargement(const QSizeF &drawn, const QSizeF &picture, int scale);
 // The file name of the copy at that scale: "@Nx" before the last suffix of the last segment

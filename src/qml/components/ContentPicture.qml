@@ -30,22 +30,39 @@ Image {
     // load a copy of their own.
     property bool settled: false
 
-    Component.onCompleted: settled = true
+    // Shown once: from then on the copy and its size are kept while the picture is released, so
+    // that releasing it asks for nothing at a passing size. Nothing is worked out before that.
+    property bool wasShown: false
+
+    Component.onCompleted: {
+        settled = true;
+        wasShown = wasShown || shown;
+    }
+    onShownChanged: if (shown) wasShown = true
 
     onOriginalChanged: {
         copyFailed = false;
         originalSize = Qt.size(0, 0);
     }
-    // Nothing is asked before the frame has a size: the copy depends on it.
-    source: !settled || !shown || String(original) === "" || (frameWidth <= 0 && frameHeight <= 0) ? ""
+    // The copy for the frame. Nothing is chosen before the frame has a size: the copy depends on it.
+    readonly property url copy: !settled || !(shown || wasShown) || String(original) === ""
+                                || (frameWidth <= 0 && frameHeight <= 0) ? ""
         : (copyFailed ? original
                       : ImageRule.sharpSource(original, frameWidth * pixelRatio, frameHeight * pixelRatio, fitted,
                                               originalSize.width, originalSize.height))
-    // Decoded at the frame's size, or whole where it is hardly larger (the image rule's choice).
-    readonly property size decodeSize: String(source) === "" ? Qt.size(frameWidth, frameHeight)
-        : ImageRule.decodeSize(source, frameWidth, frameHeight, fitted, pixelRatio)
+    // Decoded at the pixels it is drawn at, or whole where it is hardly larger (the image rule's
+    // choice), rounded up so that it is never enlarged as it is drawn.
+    readonly property size decodeSize: {
+        if (String(copy) === "")
+            return Qt.size(0, 0);
+        const size = ImageRule.decodeSize(copy, frameWidth, frameHeight, fitted, pixelRatio);
+        return Qt.size(Math.ceil(size.width), Math.ceil(size.height));
+    }
     sourceSize.width: decodeSize.width
     sourceSize.height: decodeSize.height
+    // Asked for once the source size is the one to decode at (both its sides): a picture asked for
+    // before it would be decoded at the size before, and then again.
+    source: shown && sourceSize.width === decodeSize.width && sourceSize.height === decodeSize.height ? copy : ""
     asynchronous: true
     smooth: true
     onStatusChanged: {
