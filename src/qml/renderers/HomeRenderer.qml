@@ -59,11 +59,11 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 40
             active: page.pictureSource === "" || picture.failed
+            onLoaded: (item as Text).text = Qt.binding(() => page.modelData.text("title"))
             sourceComponent: Text {
                 objectName: "homeTitle"
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: page.modelData.text("title")
                 // A name or title from the server is laid out in a few lines at most, whatever its
                 // length.
                 maximumLineCount: 3
