@@ -58,6 +58,11 @@ TestCase {
         const title = findChild(page, "homeTitle");
         verify(title.visible);
         compare(title.fontInfo.family, MallTheme.fontFamily("FuturaCondensedBold"));
+        // Centred in the frame, 20 in from each side.
+        const at = title.mapToItem(page, 0, 0);
+        compare(title.width, frameW - 40);
+        compare(at.x, 20);
+        compare(at.y, (page.height - title.height) / 2);
 
         // Offline, a picture with no copy to show is no picture: the title, and no spinner.
         carousel.currentIndex = 3;
