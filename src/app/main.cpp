@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QRegularExpression>
@@ -199,6 +200,17 @@ int main(int argc, char *argv[])
     if (scripted)
         ScreenTour::installWarningCounter();
 
+    // The QML engine is made first: Main's files and the types they use are read on its loader
+    // thread while the services below are made, and the root is made from them further down
+    // (the view waits for whatever is still being read).
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    MapImages::install(&engine);
+    // The pictures seen online are kept in the cache folder, beside the content copies.
+    PictureNetwork::install(&engine, QDir(folders.cache).filePath(QStringLiteral("pictures")));
+    const QUrl mainFile(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml"));
+    const QQmlComponent preload(&engine, mainFile, QQmlComponent::Asynchronous);
+
     // The composition root: the services in the order they depend on each other. The session
     // (stored language, connectivity) has its folder from above; the theme needs the screen; the
     // feeds ask the session; the lifecycle owner and the router come last and are handed over.
@@ -230,11 +242,7 @@ int main(int argc, char *argv[])
     // A link given at start opens once the first screen is up (after the language, on a first start).
     if (!startLink.isEmpty() && !parser.isSet(selfTestOption))
         main.openLink(startLink);
-    QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    MapImages::install(view.engine());
-    // The pictures seen online are kept in the cache folder, beside the content copies.
-    PictureNetwork::install(view.engine(), QDir(folders.cache).filePath(QStringLiteral("pictures")));
+    QQuickView view(&engine, nullptr);
     view.setTitle(QStringLiteral("Vendolo"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
@@ -249,7 +257,7 @@ int main(int argc, char *argv[])
     QObject::connect(&view, &QQuickWindow::widthChanged, &vendolo, [&] { vendolo.resize(view.size()); });
     QObject::connect(&view, &QQuickWindow::heightChanged, &vendolo, [&] { vendolo.resize(view.size()); });
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QCoreApplication::quit);
-    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml")));
+    view.setSource(mainFile);
     if (view.status() != QQuickView::Ready)
         return 1;
     QObject::connect(&forwarder, &LinkForwarder::linkReceived, &main, &Main::openLink);

@@ -45,6 +45,9 @@ Item {
         width: root.width
         height: Stage.headerHeight
         z: Router.headerInFront ? 2 : 0
+        // Not drawn while the first start's language screen lies over it, which covers it whole:
+        // its skins are decoded once another screen is shown.
+        visible: Router.headerInFront || navigator.current !== "language" || navigator.sliding
         toggleEnabled: !Router.buttonsVisible
         // The first start's language screen lies over the header: the keyboard skips it too.
         toggleFocusable: Router.headerInFront

@@ -36,6 +36,8 @@ TestCase {
         const frameH = carousel.height - 20;
         let page = carousel.itemAtIndex(0);
         let picture = findChild(page, "homePicture");
+        // A page with a picture makes no title: a hidden one would be laid out for nothing.
+        compare(findChild(page, "homeTitle"), null);
         tryCompare(picture, "visible", true, 2000);
         compare(picture.height, frameH);
         compare(picture.width, frameH * 40 / 100);
@@ -56,6 +58,11 @@ TestCase {
         const title = findChild(page, "homeTitle");
         verify(title.visible);
         compare(title.fontInfo.family, MallTheme.fontFamily("FuturaCondensedBold"));
+        // Centred in the frame, 20 in from each side.
+        const at = title.mapToItem(page, 0, 0);
+        compare(title.width, frameW - 40);
+        compare(at.x, 20);
+        compare(at.y, (page.height - title.height) / 2);
 
         // Offline, a picture with no copy to show is no picture: the title, and no spinner.
         carousel.currentIndex = 3;
@@ -89,7 +96,6 @@ TestCase {
         Stage.awaitFirstFrame(test.Window.window);
         verify(!Stage.firstFrameDrawn);
         compare(picture.source.toString(), "");
-        verify(!findChild(page, "homeTitle").visible);
         tryCompare(Stage, "firstFrameDrawn", true, 2000);
         compare(picture.source.toString(), source);
         tryCompare(picture, "status", Image.Ready, 2000);

@@ -27,7 +27,7 @@ TestCase {
         compare(nav.current, "language");
         compare(nav.sliding, false);
         const menuButton = findChild(root, "menuButton");
-        verify(menuButton.visible);
+        compare(Router.buttonsVisible, true);
         // The language screen covers the header: a tap where the menu button lies reaches nothing.
         mouseClick(menuButton);
         compare(nav.current, "language");

@@ -42,13 +42,36 @@ TestCase {
         return findChild(tile(root, id), "tileLabel").text;
     }
 
-    // Runs first (tests run in name order): the store is still empty, so the language screen shows.
+    // Runs first (tests run in name order) and stores no language. The first frame shows the
+    // spinner where the picture goes: the picture is asked for once the window has drawn that
+    // frame, so that decoding it does not hold the frame up.
+    function test_a0_languagePictureOnceAFrameIsDrawn() {
+        Stage.awaitFirstFrame(test.Window.window);
+        const root = makeRoot(360, 640);
+        compare(root.navigator.current, "language");
+        // The header it covers is not drawn, nor are its skins decoded.
+        const logo = findChild(root, "logo");
+        verify(!logo.visible);
+        compare(logo.status, Image.Null);
+        const background = findChild(root, "languageBackground");
+        verify(!Stage.firstFrameDrawn);
+        compare(background.source.toString(), "");
+        tryCompare(Stage, "firstFrameDrawn", true, 2000);
+        verify(background.source.toString() !== "");
+        tryCompare(background, "visible", true, 2000);
+        compare(SessionManager.getLanguage(), "");
+    }
+
+    // Runs next: the store is still empty, so the language screen shows.
     function test_a_flagsToggleAndStoredLanguage() {
         const root = makeRoot(360, 640);
         compare(root.navigator.current, "language");
         mouseClick(findChild(root, "ButtonIta"));
         // Offline (no report yet): the menu, with the header buttons still shown over the toggle.
         compare(root.navigator.current, "menu");
+        // The header comes in front, drawn.
+        verify(findChild(root, "logo").visible);
+        compare(findChild(root, "logo").status, Image.Ready);
         settle(root);
         compare(SessionManager.getLanguage(), "ita");
         compare(tileLabel(root, "News"), "NOTIZIE");

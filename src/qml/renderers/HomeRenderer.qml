@@ -53,22 +53,27 @@ Item {
             }
         }
 
-        Text {
-            objectName: "homeTitle"
+        // The title is made only where it is shown, in place of a picture: laid out while hidden,
+        // it would load its face and shape its text for nothing at every start.
+        Loader {
             anchors.centerIn: parent
             width: parent.width - 40
-            visible: page.pictureSource === "" || picture.failed
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: page.modelData.text("title")
-            // A name or title from the server is laid out in a few lines at most, whatever its length.
-            maximumLineCount: 3
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            color: "#3b3431"
-            font.family: MallTheme.fontFamily("FuturaCondensedBold")
-            font.bold: true
-            font.pixelSize: Stage.small ? 22 : (Stage.large ? 48 : 34)
+            active: page.pictureSource === "" || picture.failed
+            onLoaded: (item as Text).text = Qt.binding(() => page.modelData.text("title"))
+            sourceComponent: Text {
+                objectName: "homeTitle"
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                // A name or title from the server is laid out in a few lines at most, whatever its
+                // length.
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                color: "#3b3431"
+                font.family: MallTheme.fontFamily("FuturaCondensedBold")
+                font.bold: true
+                font.pixelSize: Stage.small ? 22 : (Stage.large ? 48 : 34)
+            }
         }
     }
 

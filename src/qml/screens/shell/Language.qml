@@ -39,8 +39,9 @@ ScreenBase {
             objectName: "languageBackground"
             readonly property rect place: Shell.fitToWidth(implicitWidth, implicitHeight, display.width, display.height)
             original: Shell.languageBackground()
-            // Released once the screen has gone.
-            shown: screen.visible
+            // Released once the screen has gone; asked for once the first frame, which shows the
+            // spinner in its place, is drawn.
+            shown: screen.visible && Stage.firstFrameDrawn
             visible: false
             x: place.x
             y: place.y
