@@ -140,7 +140,8 @@ private slots:
         QTest::newRow("jpeg, no whole eighth: as drawn") << QSizeF(500, 500) << true << QSizeF(801, 521) << 1 << QSizeF(500, 500 * 521.0 / 801);
         QTest::newRow("jpeg, 3-pixel units: the eighth whose sides are") << QSizeF(500, 500) << true << QSizeF(800, 520) << 3 << QSizeF(600, 390);
         QTest::newRow("jpeg, stretched: no smaller than the frame") << QSizeF(1080, 600) << false << QSizeF(2160, 1920) << 1 << QSizeF(1080, 960);
-        QTest::newRow("jpeg, hardly larger: whole") << QSizeF(1027, 1580) << true << QSizeF(1040, 1600) << 1 << QSizeF(1040, 1600);
+        QTest::newRow("jpeg, hardly larger, 7/8 smaller than drawn: whole") << QSizeF(1027, 1580) << true << QSizeF(1040, 1600) << 1 << QSizeF(1040, 1600);
+        QTest::newRow("jpeg, hardly larger, 7/8 no smaller than drawn: 7/8") << QSizeF(1038, 1580) << true << QSizeF(1280, 1280) << 2 << QSizeF(1120, 1120);
     }
     void decodedSize()
     {

@@ -27,8 +27,6 @@ QSizeF decodeSize(const QSizeF &frame, bool fitted, const QSizeF &picture, int e
     const QSizeF drawn = fitted ? PictureScale::fitted(frame, picture) : frame;
     if (picture.isEmpty() || drawn.isEmpty())
         return frame;
-    if (picture.width() <= drawn.width() * MOST_ENLARGED && picture.height() <= drawn.height() * MOST_ENLARGED)
-        return picture;
     if (eighthsUnit > 0) {
         const QSize whole = picture.toSize();
         for (int eighths = 1; eighths < 8; ++eighths) {
@@ -40,6 +38,8 @@ QSizeF decodeSize(const QSizeF &frame, bool fitted, const QSizeF &picture, int e
                 return scaled;
         }
     }
+    if (picture.width() <= drawn.width() * MOST_ENLARGED && picture.height() <= drawn.height() * MOST_ENLARGED)
+        return picture;
     // A fitted picture at the size it is drawn, its proportions kept: the frame's other side would
     // make Qt decode it to cover the frame, larger than it is drawn.
     return fitted ? drawn : frame;

@@ -36,7 +36,8 @@ inline constexpr double MOST_ENLARGED = 1.25;
 // any other size is decoded at the next eighth up and then scaled again, with both buffers and
 // a third between them alive at once. So it is decoded at the smallest eighth of its size that is
 // no smaller than drawn and whose sides are whole multiples of eighthsUnit pixels (the ratio the
-// size is divided by for Qt), straight and in one buffer; where no eighth is, as above.
+// size is divided by for Qt), straight and in one buffer, even where it is hardly larger than
+// drawn; where no eighth is, as above.
 [[nodiscard]] QSizeF decodeSize(const QSizeF &frame, bool fitted, const QSizeF &picture, int eighthsUnit = 0);
 // The pixel ratio Qt takes a local picture file at by its name: N for a name with "@Nx" just before
 // its suffix ("name@2x.jpg"), as Qt reads it; 1 for any other name.
