@@ -498,8 +498,18 @@ TestCase {
         const atRest = check(1);
         const restLength = atRest.reduce((n, l) => n + l.children[0].text.length, 0) / atRest.length;
         const viewport = screen.planView.viewport;
-        viewport.zoom(PlanViewport.Begin, 3, 3, Qt.point(screen.width / 2, screen.height / 2));
+        const centre = Qt.point(screen.width / 2, screen.height / 2);
+        viewport.zoom(PlanViewport.Begin, 3, 3, centre);
+        // While the fingers pinch, the texts keep their places and are scaled with the plan as one
+        // picture; they are placed anew for the zoom when the pinch ends.
+        const texts = findChild(screen, "labelLayer");
+        compare(scene.labelZoom, 1);
+        verify(texts.layer.enabled);
+        fuzzyCompare(texts.transform[0].xScale, viewport.scaleX, 1e-9);
+        viewport.zoom(PlanViewport.End, 1, 1, centre);
         compare(scene.labelZoom, viewport.scaleX);
+        verify(!texts.layer.enabled);
+        compare(texts.transform[0].xScale, 1);
         const zoomed = check(3);
         // Labels stay at their units as the plan moves under them.
         const first = zoomed[0];

@@ -178,6 +178,8 @@ TestCase {
         for (const zoom of [2, 3]) {
             screen.reset();
             v.zoom(PlanViewport.Begin, zoom, zoom, centre);
+            // The texts are placed for the zoom once the pinch ends.
+            v.zoom(PlanViewport.End, 1, 1, centre);
             fuzzyCompare(v.scaleX, zoom, 1e-9);
             check(screen, "zoom " + zoom);
         }

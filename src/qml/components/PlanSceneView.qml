@@ -26,9 +26,17 @@ Item {
     function reset(): void {
         plan.reset();
     }
-    // The labels for the zoom and position shown, kept to the panel.
+    // The plan's corner the texts were last placed for (the scene keeps their zoom).
+    property point labelOrigin: Qt.point(plan.viewport.x, plan.viewport.y)
+
+    // The labels for the zoom and position shown, kept to the panel. While the fingers pinch, the
+    // texts as placed are drawn once and rescaled with the plan, as its content is; they are
+    // placed anew, sharp, when the pinch ends.
     function layoutLabels(): void {
         const v = plan.viewport;
+        if (v.pinching)
+            return;
+        view.labelOrigin = Qt.point(v.x, v.y);
         view.scene.layoutLabels(v.scaleX, Qt.rect(view.panel.x - v.x, view.panel.y - v.y,
                                                   view.panel.width, view.panel.height));
     }
@@ -38,6 +46,9 @@ Item {
     Connections {
         target: plan.viewport
         function onTransformChanged(): void {
+            view.layoutLabels();
+        }
+        function onPinchingChanged(): void {
             view.layoutLabels();
         }
     }
@@ -124,6 +135,21 @@ Item {
             width: view.width
             height: view.height
             visible: view.scene.planShown
+            // During a pinch: the texts as placed, in one picture, scaled by the zoom since they were
+            // placed and moved with the plan's corner.
+            layer.enabled: plan.viewport.pinching
+            transform: [
+                Scale {
+                    origin.x: view.labelOrigin.x
+                    origin.y: view.labelOrigin.y
+                    xScale: plan.viewport.pinching && view.scene.labelZoom > 0 ? plan.viewport.scaleX / view.scene.labelZoom : 1
+                    yScale: xScale
+                },
+                Translate {
+                    x: plan.viewport.pinching ? plan.viewport.x - view.labelOrigin.x : 0
+                    y: plan.viewport.pinching ? plan.viewport.y - view.labelOrigin.y : 0
+                }
+            ]
 
             Repeater {
                 model: view.inView ? view.scene.numbers.length : 0
@@ -133,8 +159,8 @@ Item {
                     readonly property var entry: view.scene.numbers[index] ?? ({})
                     objectName: "number_" + (entry.code ?? "")
                     visible: (entry.text ?? "") !== ""
-                    x: plan.viewport.x + (entry.x ?? 0)
-                    y: plan.viewport.y + (entry.y ?? 0)
+                    x: view.labelOrigin.x + (entry.x ?? 0)
+                    y: view.labelOrigin.y + (entry.y ?? 0)
                     width: entry.width ?? 0
                     height: entry.height ?? 0
 
@@ -157,8 +183,8 @@ Item {
                     readonly property var entry: view.scene.labels[index] ?? ({})
                     objectName: "label_" + (entry.code ?? "")
                     visible: (entry.text ?? "") !== ""
-                    x: plan.viewport.x + (entry.x ?? 0)
-                    y: plan.viewport.y + (entry.y ?? 0)
+                    x: view.labelOrigin.x + (entry.x ?? 0)
+                    y: view.labelOrigin.y + (entry.y ?? 0)
                     width: entry.width ?? 0
                     height: entry.height ?? 0
                     radius: height / 4
@@ -182,12 +208,12 @@ Item {
                     id: leader
                     required property int index
                     readonly property var entry: view.scene.markerLabels[index] ?? ({})
-                    readonly property point from: Qt.point(plan.viewport.x + (entry.markerX ?? 0),
-                                                           plan.viewport.y + (entry.markerY ?? 0))
+                    readonly property point from: Qt.point(view.labelOrigin.x + (entry.markerX ?? 0),
+                                                           view.labelOrigin.y + (entry.markerY ?? 0))
                     // The label's nearest point to the marker's centre.
                     readonly property point to: Qt.point(
-                        Math.max(plan.viewport.x + (entry.x ?? 0), Math.min(from.x, plan.viewport.x + (entry.x ?? 0) + (entry.width ?? 0))),
-                        Math.max(plan.viewport.y + (entry.y ?? 0), Math.min(from.y, plan.viewport.y + (entry.y ?? 0) + (entry.height ?? 0))))
+                        Math.max(view.labelOrigin.x + (entry.x ?? 0), Math.min(from.x, view.labelOrigin.x + (entry.x ?? 0) + (entry.width ?? 0))),
+                        Math.max(view.labelOrigin.y + (entry.y ?? 0), Math.min(from.y, view.labelOrigin.y + (entry.y ?? 0) + (entry.height ?? 0))))
                     readonly property real length: Math.hypot(to.x - from.x, to.y - from.y)
                     objectName: (entry.role ?? "") + "Leader"
                     visible: (entry.text ?? "") !== "" && length > 2 * (entry.height ?? 0)
@@ -208,8 +234,8 @@ Item {
                     readonly property var entry: view.scene.markerLabels[index] ?? ({})
                     objectName: (entry.role ?? "") + "Label"
                     visible: (entry.text ?? "") !== ""
-                    x: plan.viewport.x + (entry.x ?? 0)
-                    y: plan.viewport.y + (entry.y ?? 0)
+                    x: view.labelOrigin.x + (entry.x ?? 0)
+                    y: view.labelOrigin.y + (entry.y ?? 0)
                     width: entry.width ?? 0
                     height: entry.height ?? 0
                     color: entry.color ?? "transparent"
