@@ -50,8 +50,9 @@ Image {
         : (copyFailed ? original
                       : ImageRule.sharpSource(original, frameWidth * pixelRatio, frameHeight * pixelRatio, fitted,
                                               originalSize.width, originalSize.height))
-    // Decoded at the pixels it is drawn at, or whole where it is hardly larger (the image rule's
-    // choice), rounded up so that it is never enlarged as it is drawn.
+    // Decoded once, at the pixels it is drawn at as the image rule gives them (a JPEG at an eighth
+    // of its size, another picture whole where it is hardly larger), rounded up so that it is
+    // never enlarged as it is drawn.
     readonly property size decodeSize: {
         if (String(copy) === "")
             return Qt.size(0, 0);
