@@ -27,8 +27,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
-#include <QRegularExpression>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -63,7 +63,6 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vendolo"));
     QGuiApplication::setApplicationVersion(QStringLiteral(VENDOLO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(VENDOLO_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vendolo/" VENDOLO_APP_ID ".svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Vendolo, the visitor's guide to the mall."));
@@ -129,9 +128,20 @@ int main(int argc, char *argv[])
                      qPrintable(message));
         return 1;
     };
-    static const QRegularExpression sizeForm(QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$"));
-    const QRegularExpressionMatch sizeMatch = sizeForm.match(parser.value(sizeOption));
-    if (!sizeMatch.hasMatch())
+    // "WxH", each side from 1 to 99999 written without a leading zero; 0 for anything else.
+    const auto side = [](QStringView digits) {
+        if (digits.isEmpty() || digits.size() > 5 || digits.front() == u'0')
+            return 0;
+        for (const QChar c : digits)
+            if (c < u'0' || c > u'9')
+                return 0;
+        return digits.toInt();
+    };
+    const QString sizeText = parser.value(sizeOption);
+    const qsizetype cross = sizeText.indexOf(u'x');
+    const int windowWidth = cross < 0 ? 0 : side(QStringView(sizeText).left(cross));
+    const int windowHeight = cross < 0 ? 0 : side(QStringView(sizeText).mid(cross + 1));
+    if (windowWidth == 0 || windowHeight == 0)
         return refuse(QStringLiteral("--size takes the window's width and height, such as 720x1280"));
     if (parser.isSet(languageOption) && !parser.isSet(tourOption))
         return refuse(QStringLiteral("--language is used only with --tour"));
@@ -141,6 +151,27 @@ int main(int argc, char *argv[])
 
     // The tour and the self-test run in a storage directory of their own unless one is given.
     const bool scripted = parser.isSet(tourOption) || parser.isSet(selfTestOption);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (scripted)
+        ScreenTour::installWarningCounter();
+
+    // Start-up runs on three threads from here. The font database's first population (fontconfig's,
+    // several milliseconds) on one of its own, taken by the theme before the view is made; however
+    // main() ends, they are waited for first.
+    MallTheme::instance()->beginLoadingFonts();
+    const auto fontsWaitedFor = qScopeGuard([] {
+        if (MallTheme::instance()->loadingFonts())
+            MallTheme::instance()->finishLoadingFonts();
+    });
+    // Main's files and the types they use on the QML engine's loader thread; the root is made from
+    // them further down (the view waits for whatever is still being read). Meanwhile the settings,
+    // the link socket, the folders and the services are made here.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const QUrl mainFile(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml"));
+    const QQmlComponent preload(&engine, mainFile, QQmlComponent::Asynchronous);
+
     std::unique_ptr<QTemporaryDir> scratch;
     QStringList settingArgs;
     for (const QCommandLineOption &o : settingOptions)
@@ -165,10 +196,10 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    const StorageFolders folders = Settings::folders();
     // One app per data folder: a later start hands its link (or only its wish to be seen) to the
     // running app, which comes to the front, and leaves, so that two apps never write the same
     // stores. Otherwise this app takes the links of later starts, from now on.
-    const StorageFolders folders = Settings::folders();
     const QString startLink = parser.isSet(openOption) ? parser.value(openOption) : parser.positionalArguments().value(0);
     const QString linkSocket = LinkForwarder::socketName(folders.data);
     LinkForwarder forwarder;
@@ -195,27 +226,11 @@ int main(int argc, char *argv[])
     if (parser.isSet(languageOption) && parser.value(tourOption) != QLatin1String("language"))
         KeyValueStore(folders.config, SessionManager::STORE).setValue(SessionManager::KEY_LANGUAGE, parser.value(languageOption));
 
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    if (scripted)
-        ScreenTour::installWarningCounter();
-
-    // The QML engine is made first: Main's files and the types they use are read on its loader
-    // thread while the services below are made, and the root is made from them further down
-    // (the view waits for whatever is still being read).
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    MapImages::install(&engine);
-    // The pictures seen online are kept in the cache folder, beside the content copies.
-    PictureNetwork::install(&engine, QDir(folders.cache).filePath(QStringLiteral("pictures")));
-    const QUrl mainFile(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml"));
-    const QQmlComponent preload(&engine, mainFile, QQmlComponent::Asynchronous);
-
     // The composition root: the services in the order they depend on each other. The session
-    // (stored language, connectivity) has its folder from above; the theme needs the screen; the
-    // feeds ask the session; the lifecycle owner and the router come last and are handed over.
-    // The map tables load on first use, when a map screen is first shown.
-    MallTheme::instance()->start(QGuiApplication::primaryScreen());
+    // (stored language, connectivity) has its folder from above; the feeds ask the session; the
+    // lifecycle owner and the router come last and are handed over; the theme, which needs the
+    // screen and the fonts, before the view. The map tables load on first use, when a map screen is
+    // first shown.
     static_cast<void>(DataManager::instance()); // made here, before what asks it
     Vendolo vendolo;
     Vendolo::setInstance(&vendolo);
@@ -242,16 +257,30 @@ int main(int argc, char *argv[])
     // A link given at start opens once the first screen is up (after the language, on a first start).
     if (!startLink.isEmpty() && !parser.isSet(selfTestOption))
         main.openLink(startLink);
+    MallTheme::instance()->start(QGuiApplication::primaryScreen());
+    // What the views draw from outside their files: the plans, and the pictures seen online, which
+    // are kept in the cache folder beside the content copies.
+    MapImages::install(&engine);
+    PictureNetwork::install(&engine, QDir(folders.cache).filePath(QStringLiteral("pictures")));
     QQuickView view(&engine, nullptr);
     view.setTitle(QStringLiteral("Vendolo"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::black);
-    view.resize(sizeMatch.captured(1).toInt(), sizeMatch.captured(2).toInt());
+    view.resize(windowWidth, windowHeight);
     // The stage and the root have their final size before the first item is made, so that every
     // skin and layout is computed once, at that size.
     Stage::instance()->resize(view.width(), view.height());
     Stage::instance()->awaitFirstFrame(&view);
     view.setInitialProperties({{QStringLiteral("width"), view.width()}, {QStringLiteral("height"), view.height()}});
+    // The window's icon, drawn from a picture, is given once the first frame is up: making it loads
+    // the icon plugins.
+    QObject::connect(
+        Stage::instance(), &Stage::firstFrameDrawnChanged, &app,
+        [] {
+            if (Stage::instance()->firstFrameDrawn() && QGuiApplication::windowIcon().isNull())
+                QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/vendolo/" VENDOLO_APP_ID ".svg")));
+        },
+        Qt::QueuedConnection);
     QObject::connect(&view, &QQuickWindow::sceneGraphInitialized, &vendolo, &Vendolo::contextCreated);
     QObject::connect(&view, &QQuickWindow::sceneGraphError, &vendolo, [&vendolo] { vendolo.contextLost(); });
     QObject::connect(&view, &QQuickWindow::widthChanged, &vendolo, [&] { vendolo.resize(view.size()); });

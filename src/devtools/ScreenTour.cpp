@@ -25,11 +25,13 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
 
-int s_warnings = 0;
+// Counted from every thread that logs (the QML loader, the picture readers, the fonts).
+std::atomic<int> s_warnings = 0;
 QtMessageHandler s_previous = nullptr;
 
 void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -1,6 +1,9 @@
 // Links handed from a second start to the running app over the user's local socket.
 #include "platform/LinkForwarder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -37,6 +40,28 @@ private slots:
         QVERIFY(links.wait());
         QCOMPARE(links.size(), 1);
         QCOMPARE(links.first().first().toString(), received);
+    }
+
+    // Only the user reaches the socket: in a folder closed to others as it lies, elsewhere by its own
+    // permissions.
+    void theSocketIsTheUsersOwn()
+    {
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("shared")));
+        const QString shared = m_dir.filePath(QStringLiteral("shared"));
+        QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QVERIFY(!(QFileInfo(m_dir.path()).permissions() & others));
+        for (const QString &socket : {name("private"), shared + QStringLiteral("/s")}) {
+            LinkForwarder app;
+            QVERIFY(app.listen(socket));
+            QSignalSpy links(&app, &LinkForwarder::linkReceived);
+            QVERIFY(LinkForwarder::forward(socket, QStringLiteral("vendolo://news")));
+            QVERIFY(links.wait());
+            if (socket.startsWith(shared))
+                QVERIFY2(!(QFileInfo(socket).permissions() & others), qPrintable(socket));
+        }
     }
 
     void noAppRunning()

@@ -43,6 +43,11 @@ private slots:
         QTest::newRow("breaks") << "first<br>second<BR/>third</p>fourth" << "first second third fourth";
         QTest::newRow("tag left open") << "Shoes <img src='x" << "Shoes";
         QTest::newRow("lone angle") << "3 < 4 and 5 > 4" << "3 < 4 and 5 > 4";
+        QTest::newRow("break with spaces and attributes") << "a< br >b</H3 class=x>c" << "a b c";
+        QTest::newRow("not a break: a longer name") << "a</h12>b<brx>c" << "abc";
+        QTest::newRow("break inside a tag") << "a<a title='<br>'>b" << "ab";
+        QTest::newRow("not references") << "&#12a; &#x; &amp" << "&#12a; &#x; &amp";
+        QTest::newRow("references in capitals") << "&AMP; &#X26;" << "& &";
         QTest::newRow("white space") << "  two\n\tlines  " << "two lines";
         QTest::newRow("empty") << "" << "";
     }

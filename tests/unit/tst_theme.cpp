@@ -197,10 +197,30 @@ private slots:
         QCOMPARE(theme->style(QStringLiteral("SubHeader")).texture(QStringLiteral("icon")), QStringLiteral("stores_small"));
     }
 
+    // The fonts loaded at once, or on a thread of their own and taken later: the same families either
+    // way, and a folder without them says so.
+    void fonts_data()
+    {
+        QTest::addColumn<bool>("inTheBackground");
+        QTest::newRow("at once") << false;
+        QTest::newRow("on a thread of their own") << true;
+    }
     void fonts()
     {
+        QFETCH(bool, inTheBackground);
+        const auto load = [inTheBackground](const QString &directory) {
+            MallTheme::resetInstance();
+            MallTheme *theme = MallTheme::instance();
+            if (!inTheBackground)
+                return theme->loadFonts(directory);
+            theme->beginLoadingFonts(directory);
+            if (!theme->loadingFonts())
+                return false;
+            const bool ok = theme->finishLoadingFonts();
+            return ok && !theme->loadingFonts();
+        };
+        QVERIFY(load(SOURCE_DIR + QStringLiteral("/qml/fonts")));
         MallTheme *theme = MallTheme::instance();
-        QVERIFY(theme->loadFonts(SOURCE_DIR + QStringLiteral("/qml/fonts")));
         QVERIFY(theme->fontsLoaded());
         QCOMPARE(theme->fontFamily(MallTheme::FUTURA_CONDENSED), QStringLiteral("Roboto Condensed"));
         QCOMPARE(theme->fontFamily(MallTheme::FUTURA_CONDENSED_BOLD), QStringLiteral("Roboto Condensed"));
@@ -210,11 +230,11 @@ private slots:
         QVERIFY(f.bold());
         QCOMPARE(f.pixelSize(), 33);
 
-        MallTheme::resetInstance();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load font")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot load font")));
-        QVERIFY(!MallTheme::instance()->loadFonts(QDir::tempPath() + QStringLiteral("/no-such-fonts")));
+        QVERIFY(!load(QDir::tempPath() + QStringLiteral("/no-such-fonts")));
         QVERIFY(!MallTheme::instance()->fontsLoaded());
+        MallTheme::resetInstance();
     }
 
     void textureFileNames_data()

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QRegularExpression>
 
 namespace {
 
@@ -33,27 +32,125 @@ QString reference(const QString &name)
 
 } // namespace
 
+namespace {
+
+// The ASCII white space and word characters of the mark-up's rules.
+bool isSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool isWordCharacter(QChar c)
+{
+    return isAsciiLetter(c) || isDigit(c) || c == u'_';
+}
+
+// Where a line break or a block's end written at `at` ("<br>", "</p>", "</div>", "</li>",
+// "</hN>", in any case, with spaces after "<" and anything before the ">") ends, past its ">";
+// -1 where none is written there.
+qsizetype breakEnd(QStringView text, qsizetype at)
+{
+    qsizetype i = at + 1;
+    while (i < text.size() && isSpace(text.at(i)))
+        ++i;
+    const QStringView rest = text.sliced(i);
+    qsizetype name = 0;
+    for (const char *word : {"br", "/p", "/div", "/li"}) {
+        const QLatin1StringView w(word);
+        if (rest.startsWith(w, Qt::CaseInsensitive)) {
+            name = w.size();
+            break;
+        }
+    }
+    if (name == 0 && rest.startsWith(u"/h", Qt::CaseInsensitive) && rest.size() > 2 && isDigit(rest.at(2)))
+        name = 3;
+    // The name ends there: no letter, digit or "_" follows it.
+    if (name == 0 || (rest.size() > name && isWordCharacter(rest.at(name))))
+        return -1;
+    const qsizetype close = text.indexOf(u'>', i + name);
+    return close < 0 ? -1 : close + 1;
+}
+
+// The name of a character reference written at `at` ("&amp;", "&#38;", "&#x26;": "amp", "#38",
+// "#x26"), and where it ends past its ";"; an empty name where none is written there.
+QStringView referenceAt(QStringView text, qsizetype at, qsizetype *end)
+{
+    qsizetype i = at + 1;
+    const auto run = [&text, &i](auto accepts) {
+        const qsizetype from = i;
+        while (i < text.size() && accepts(text.at(i)))
+            ++i;
+        return i > from;
+    };
+    bool named = false;
+    if (i < text.size() && text.at(i) == u'#') {
+        ++i;
+        if (i < text.size() && (text.at(i) == u'x' || text.at(i) == u'X')) {
+            ++i;
+            named = run([](QChar c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); });
+        } else {
+            named = run(isDigit);
+        }
+    } else {
+        named = run(isAsciiLetter);
+    }
+    if (!named || i >= text.size() || text.at(i) != u';')
+        return {};
+    *end = i + 1;
+    return text.sliced(at + 1, i - at - 1);
+}
+
+} // namespace
+
 QString SpokenText::plain(const QString &html)
 {
-    static const QRegularExpression breaks(QStringLiteral("<\\s*(br|/p|/div|/li|/h\\d)\\b[^>]*>"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tags(QStringLiteral("<[/!a-zA-Z][^>]*(>|$)"));
-    static const QRegularExpression references(QStringLiteral("&(#[0-9]+|#[xX][0-9a-fA-F]+|[a-zA-Z]+);"));
-
-    QString text = html;
-    text.replace(breaks, QStringLiteral(" "));
-    text.remove(tags);
+    // Breaks and blocks' ends become spaces, then every other tag goes ("<" and a letter, "/" or
+    // "!", up to its ">" or the end), then references become their characters; "<" and "&" that
+    // begin none of these stay as written.
+    QString spaced;
+    spaced.reserve(html.size());
+    for (qsizetype i = 0; i < html.size();) {
+        const qsizetype end = html.at(i) == u'<' ? breakEnd(html, i) : -1;
+        if (end < 0) {
+            spaced += html.at(i++);
+        } else {
+            spaced += u' ';
+            i = end;
+        }
+    }
+    QString text;
+    text.reserve(spaced.size());
+    for (qsizetype i = 0; i < spaced.size();) {
+        const QChar c = spaced.at(i);
+        const QChar next = i + 1 < spaced.size() ? spaced.at(i + 1) : QChar();
+        if (c == u'<' && (next == u'/' || next == u'!' || isAsciiLetter(next))) {
+            const qsizetype close = spaced.indexOf(u'>', i + 1);
+            i = close < 0 ? spaced.size() : close + 1;
+        } else {
+            text += c;
+            ++i;
+        }
+    }
     QString out;
     out.reserve(text.size());
-    qsizetype last = 0;
-    for (auto it = references.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QString resolved = reference(m.captured(1));
-        out += QStringView(text).mid(last, m.capturedStart() - last);
-        out += resolved.isEmpty() ? m.captured() : resolved;
-        last = m.capturedEnd();
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = 0;
+        const QStringView name = text.at(i) == u'&' ? referenceAt(text, i, &end) : QStringView();
+        const QString resolved = name.isEmpty() ? QString() : reference(name.toString());
+        if (name.isEmpty()) {
+            out += text.at(i++);
+        } else {
+            out += resolved.isEmpty() ? QStringView(text).sliced(i, end - i) : QStringView(resolved);
+            i = end;
+        }
     }
-    out += QStringView(text).mid(last);
     return out.simplified();
 }
 

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +53,15 @@ QString relativeInside(const QString &base, const QString &file)
         || !canonical.startsWith(baseCanonical + QLatin1Char('/')))
         return {};
     return canonical.mid(baseCanonical.size() + 1);
+}
+
+// Where an address's query or fragment begins (its first "?" or "#"), or -1.
+qsizetype queryOrFragment(const QString &path)
+{
+    for (qsizetype i = 0; i < path.size(); ++i)
+        if (path.at(i) == u'?' || path.at(i) == u'#')
+            return i;
+    return -1;
 }
 
 // The size the copy is drawn at: the whole frame when stretched, the picture fitted into it else.
@@ -220,7 +228,7 @@ QString ImageRule::localPath(const QString &address)
         return {};
     QString path = address.mid(origin.size());
     // A file has no query or fragment.
-    const qsizetype cut = path.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    const qsizetype cut = queryOrFragment(path);
     if (cut >= 0)
         path.truncate(cut);
     // Decoded once, as the loader decodes it; the result is taken literally.
@@ -242,7 +250,7 @@ QString ImageRule::literalLocalPath(const QString &address)
     if (localPath(address).isEmpty())
         return {};
     QString path = address.mid(Settings::origin().size());
-    const qsizetype cut = path.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    const qsizetype cut = queryOrFragment(path);
     if (cut >= 0)
         path.truncate(cut);
     const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);

@@ -2,12 +2,28 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Whether only this user may open what lies in the folder: it is theirs and closed to everyone else
+// (as the session's runtime folder is).
+bool isPrivateFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                        | QFile::WriteOther | QFile::ExeOther;
+    return info.isDir() && info.ownerId() == ::getuid() && !(info.permissions() & others);
+}
+
+} // namespace
 
 QString LinkForwarder::socketName(const QString &storageDir)
 {
@@ -37,7 +53,6 @@ LinkForwarder::LinkForwarder(QObject *parent)
     : QObject(parent)
     , m_server(new QLocalServer(this))
 {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection())
             take(socket);
@@ -91,5 +106,11 @@ bool LinkForwarder::listen(const QString &name)
         return false;
     // A socket nobody answers on is left from an app that did not end cleanly.
     QLocalServer::removeServer(name);
+    // In a folder closed to everyone else (the runtime folder) the socket is the user's own as it is
+    // made; elsewhere (a shared temporary folder) it is made open to the user only, which Qt does by
+    // making it in a private folder first and moving it out (a folder made and removed at every
+    // start).
+    m_server->setSocketOptions(isPrivateFolder(QFileInfo(name).absolutePath()) ? QLocalServer::NoOptions
+                                                                                : QLocalServer::UserAccessOption);
     return m_server->listen(name);
 }

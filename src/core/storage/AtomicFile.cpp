@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -58,9 +57,18 @@ QStringList temporaries(const QString &path)
 {
     const QFileInfo target(path);
     const QString prefix = target.fileName() + QLatin1Char('.');
-    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    QStringList names = target.absoluteDir().entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    names.removeIf([&prefix](const QString &name) { return !suffix.match(QStringView(name).sliced(prefix.size())).hasMatch(); });
+    // "<name>." and six letters or digits, compared as they are (a name filter would be made into a
+    // pattern at every listing).
+    const auto isTemporary = [&prefix](const QString &name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            return false;
+        for (const QChar c : QStringView(name).sliced(prefix.size()))
+            if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+                return false;
+        return true;
+    };
+    QStringList names = target.absoluteDir().entryList(QDir::Files | QDir::Hidden);
+    names.removeIf([&isTemporary](const QString &name) { return !isTemporary(name); });
     return names;
 }
 

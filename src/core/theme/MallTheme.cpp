@@ -142,7 +142,7 @@ MallTheme::MallTheme(QObject *parent)
 
 void MallTheme::start(QScreen *screen)
 {
-    loadFonts();
+    finishLoadingFonts();
     if (!screen)
         return;
     // Only a phone or tablet platform reports the density of the panel the visitor holds; a desktop
@@ -211,21 +211,54 @@ void MallTheme::updateScale()
 
 bool MallTheme::loadFonts(const QString &directory)
 {
-    bool ok = true;
+    return takeFonts(directory, readFonts(directory));
+}
+
+QHash<QString, QString> MallTheme::readFonts(const QString &directory)
+{
     QHash<QString, QString> loaded; // file -> family, so a file shared by two names loads once
     for (const FontFile &f : FONT_FILES) {
         const QString file = QLatin1String(f.file);
-        if (!loaded.contains(file)) {
-            const int id = addFont(QDir(directory).filePath(file));
-            const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-            if (families.isEmpty())
+        if (loaded.contains(file))
+            continue;
+        const int id = addFont(QDir(directory).filePath(file));
+        loaded.insert(file, id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0));
+    }
+    // The families are listed once now, where this runs, rather than at the first text laid out.
+    static_cast<void>(QFontDatabase::families());
+    return loaded;
+}
+
+void MallTheme::beginLoadingFonts(const QString &directory)
+{
+    if (m_pendingFonts.valid())
+        return;
+    m_pendingFontDir = directory;
+    m_pendingFonts = std::async(std::launch::async, &MallTheme::readFonts, directory);
+}
+
+bool MallTheme::finishLoadingFonts()
+{
+    if (!m_pendingFonts.valid())
+        return loadFonts();
+    return takeFonts(m_pendingFontDir, m_pendingFonts.get());
+}
+
+bool MallTheme::takeFonts(const QString &directory, const QHash<QString, QString> &loaded)
+{
+    bool ok = true;
+    QStringList missing;
+    for (const FontFile &f : FONT_FILES) {
+        const QString file = QLatin1String(f.file);
+        const QString family = loaded.value(file);
+        if (family.isEmpty()) {
+            if (!missing.contains(file))
                 qCWarning(lcTheme) << "cannot load font" << QDir(directory).filePath(file);
-            loaded.insert(file, families.value(0));
-        }
-        if (loaded.value(file).isEmpty())
+            missing << file;
             ok = false;
-        else
-            m_families.insert(*f.themeFamily, loaded.value(file));
+        } else {
+            m_families.insert(*f.themeFamily, family);
+        }
     }
     if (ok != m_fontsLoaded) {
         m_fontsLoaded = ok;

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+
 Q_DECLARE_LOGGING_CATEGORY(lcTheme)
 
 class QScreen;
@@ -46,8 +48,18 @@ public:
 
     explicit MallTheme(QObject *parent = nullptr);
 
-    // Start-up: loads the embedded fonts and follows the screen's density from now on.
+    // Start-up: has the embedded fonts loaded (those begun with beginLoadingFonts, waited for here;
+    // else loaded now) and follows the screen's density from now on.
     void start(QScreen *screen);
+    // Start-up: loads the embedded fonts into the font database on a thread of their own while the
+    // caller goes on (the database's first population takes milliseconds); start or
+    // finishLoadingFonts take the result. Whatever asks the font database meanwhile waits for it.
+    void beginLoadingFonts(const QString &directory = DEFAULT_FONT_DIR);
+    // Waits for the fonts begun above and takes their families (loads them now where none were
+    // begun): false when one could not be loaded.
+    bool finishLoadingFonts();
+    // Whether fonts begun above are still to be taken.
+    [[nodiscard]] bool loadingFonts() const { return m_pendingFonts.valid(); }
 
     // The density scale: dotsPerInch (of one stage unit) over DESIGN_DPI where the density is known,
     // clamped to [MIN_SCALE, MAX_SCALE]; else stageWidth over DESIGN_STAGE_WIDTH clamped to
@@ -71,6 +83,9 @@ public:
 
     // Loads the embedded fonts from a directory; false when one could not be loaded.
     bool loadFonts(const QString &directory = DEFAULT_FONT_DIR);
+    // The embedded fonts of a directory added to the font database: each file's family, empty for
+    // a file that could not be loaded. Any thread.
+    [[nodiscard]] static QHash<QString, QString> readFonts(const QString &directory);
     [[nodiscard]] bool fontsLoaded() const { return m_fontsLoaded; }
     // The font family that stands for one of the theme's family names ("" for an unknown name).
     Q_INVOKABLE [[nodiscard]] QString fontFamily(const QString &themeFamily) const;
@@ -92,6 +107,7 @@ signals:
 private:
     void registerStyles();
     void updateScale();
+    bool takeFonts(const QString &directory, const QHash<QString, QString> &loaded);
 
     bool m_scalingEnabled = true;
     bool m_densityKnown = false;
@@ -101,6 +117,9 @@ private:
     qreal m_scale = 1;
     bool m_fontsLoaded = false;
     QHash<QString, QString> m_families;
+    // The fonts being loaded on a thread of their own, and from where.
+    std::future<QHash<QString, QString>> m_pendingFonts;
+    QString m_pendingFontDir;
     // Unscaled styles: text parts carry their design sizes, sizes are design sizes.
     QHash<QString, ClassStyle> m_styles;
     QStringList m_order;

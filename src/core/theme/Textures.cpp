@@ -12,6 +12,7 @@ namespace {
 
 QString s_root = Textures::DEFAULT_ROOT;
 QHash<QString, QSizeF> s_sizes;
+QHash<QString, QStringList> s_spinnerFrames; // by look, under s_root
 
 // "745", "745.5", "745px", "745pt": the number at the start; 0 for anything else.
 qreal leadingNumber(QStringView text)
@@ -30,6 +31,7 @@ void Textures::setRoot(const QString &root)
 {
     s_root = root;
     s_sizes.clear();
+    s_spinnerFrames.clear();
 }
 
 QString Textures::root()
@@ -111,15 +113,23 @@ QStringList Textures::spinnerFrames(const QString &look)
 {
     if (look != STANDARD_LOOK && look != DARK_LOOK)
         return {};
+    // Listed once per look: every spinner shown asks.
+    if (const auto known = s_spinnerFrames.constFind(look); known != s_spinnerFrames.cend())
+        return *known;
     const QDir dir(s_root + QStringLiteral("/spinner/") + look);
     QString prefix = fileName(SPINNER_FRAME_PREFIX);
     prefix.chop(4); // ".svg"
-    QStringList files = dir.entryList({prefix + QStringLiteral("*.svg")}, QDir::Files);
+    // The names compared as they are: a name filter would be made into a pattern for each listing.
+    QStringList files;
+    for (const QString &f : dir.entryList(QDir::Files))
+        if (f.startsWith(prefix) && f.endsWith(QLatin1String(".svg")))
+            files << f;
     // Plain code-unit order of the names, as the frames were numbered, not a "natural" order.
     std::sort(files.begin(), files.end());
     QStringList frames;
-    for (const QString &f : files)
+    for (const QString &f : std::as_const(files))
         frames << urlOfPath(dir.filePath(f));
+    s_spinnerFrames.insert(look, frames);
     return frames;
 }
 
