@@ -6,7 +6,9 @@
 #include <QSGRendererInterface>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 int main(int argc, char *argv[])
 {
@@ -20,8 +22,17 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-    // Leaves as the first frame is swapped, without tearing down, as the app does under
+    // Says when the first frame was swapped and leaves, without tearing down, as the app does under
     // --quit-after-first-frame.
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first frame at %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            std::_Exit(0);
+        },
+        Qt::DirectConnection);
     return app.exec();
 }

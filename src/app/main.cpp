@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -37,6 +38,8 @@
 #include <malloc.h>
 #endif
 #include <cstdlib>
+#include <ctime>
+#include <future>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(VendoloPlugin)
@@ -111,7 +114,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption selfTestOption(QStringLiteral("self-test"),
                                             QStringLiteral("Show every screen once; fail on any QML warning."));
     const QCommandLineOption firstFrameOption(QStringLiteral("quit-after-first-frame"),
-                                              QStringLiteral("Quit once the first frame is drawn (start-up timing)."));
+                                              QStringLiteral("Quit once the first frame is drawn, writing when (start-up timing)."));
     const QCommandLineOption openOption(QStringLiteral("open"),
                                         QStringLiteral("Open a link into the app (vendolo://store/T12, vendolo://route?from=P1&to=S15a, "
                                                        "vendolo://floor/1, vendolo://news)."),
@@ -156,7 +159,7 @@ int main(int argc, char *argv[])
     if (scripted)
         ScreenTour::installWarningCounter();
 
-    // Start-up runs on three threads from here. The font database's first population (fontconfig's,
+    // Start-up runs on four threads from here. The font database's first population (fontconfig's,
     // several milliseconds) on one of its own, taken by the theme before the view is made; however
     // main() ends, they are waited for first.
     MallTheme::instance()->beginLoadingFonts();
@@ -164,6 +167,10 @@ int main(int argc, char *argv[])
         if (MallTheme::instance()->loadingFonts())
             MallTheme::instance()->finishLoadingFonts();
     });
+    // The image formats, which Qt Quick lists (loading every image plugin) at the first picture it is
+    // asked for, on a third.
+    const std::future<void> imageFormats =
+        std::async(std::launch::async, [] { static_cast<void>(QImageReader::supportedImageFormats()); });
     // Main's files and the types they use on the QML engine's loader thread; the root is made from
     // them further down (the view waits for whatever is still being read). Meanwhile the settings,
     // the link socket, the folders and the services are made here.
@@ -301,11 +308,20 @@ int main(int argc, char *argv[])
         view.showFullScreen();
     else
         view.show();
-    // Start-up timing ends with the first frame: the process leaves as the frame is swapped, before
-    // any work that waits for that frame, without tearing down what it built (the start-up
-    // benchmark's baseline program does the same).
+    // Start-up timing ends with the first frame: the process says when the frame was swapped (the
+    // monotonic clock, in nanoseconds) and leaves, before any work that waits for that frame, without
+    // tearing down what it built (the start-up benchmark's baseline program does the same).
     if (parser.isSet(firstFrameOption))
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] { std::_Exit(0); }, Qt::DirectConnection);
+        QObject::connect(
+            &view, &QQuickWindow::frameSwapped, &app,
+            [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("first frame at %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                std::_Exit(0);
+            },
+            Qt::DirectConnection);
 
     ScreenTour tour(&view, &main);
     int result = 0;

@@ -42,9 +42,9 @@ TestCase {
         return findChild(tile(root, id), "tileLabel").text;
     }
 
-    // Runs first (tests run in name order) and stores no language. The first frame shows the
-    // spinner where the picture goes: the picture is asked for once the window has drawn that
-    // frame, so that decoding it does not hold the frame up.
+    // Runs first (tests run in name order) and stores no language. The picture, and the spinner
+    // shown in its place, are asked for once the window has drawn its first frame, so that decoding
+    // them does not hold the frame up.
     function test_a0_languagePictureOnceAFrameIsDrawn() {
         Stage.awaitFirstFrame(test.Window.window);
         const root = makeRoot(360, 640);
@@ -54,10 +54,14 @@ TestCase {
         verify(!logo.visible);
         compare(logo.status, Image.Null);
         const background = findChild(root, "languageBackground");
+        const spinnerFrame = findChild(root.navigator, "spinnerFrame");
         verify(!Stage.firstFrameDrawn);
         compare(background.source.toString(), "");
+        compare(spinnerFrame.source.toString(), "");
+        compare(spinnerFrame.status, Image.Null);
         tryCompare(Stage, "firstFrameDrawn", true, 2000);
         verify(background.source.toString() !== "");
+        verify(spinnerFrame.source.toString() !== "");
         tryCompare(background, "visible", true, 2000);
         compare(SessionManager.getLanguage(), "");
     }

@@ -36,11 +36,13 @@ Item {
     }
 
     // Only the current frame is drawn; each frame is decoded the first time it is shown and then
-    // kept in the pixmap cache, so a hidden spinner costs nothing at start-up.
+    // kept in the pixmap cache, so a hidden spinner costs nothing at start-up. Nor is one decoded
+    // before the window's first frame is drawn: it comes with the next frame, and a load that ends
+    // before the first frame (the local content of a start offline) never draws one.
     Image {
         objectName: "spinnerFrame"
         anchors.fill: parent
-        source: spinner.visible ? spinner.currentSource : ""
+        source: spinner.visible && Stage.firstFrameDrawn ? spinner.currentSource : ""
         sourceSize.width: spinner.width
         sourceSize.height: spinner.height
     }

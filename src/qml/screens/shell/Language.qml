@@ -39,8 +39,8 @@ ScreenBase {
             objectName: "languageBackground"
             readonly property rect place: Shell.fitToWidth(implicitWidth, implicitHeight, display.width, display.height)
             original: Shell.languageBackground()
-            // Released once the screen has gone; asked for once the first frame, which shows the
-            // spinner in its place, is drawn.
+            // Released once the screen has gone; asked for once the first frame (black, the
+            // spinner coming with the next) is drawn.
             shown: screen.visible && Stage.firstFrameDrawn
             visible: false
             x: place.x
