@@ -101,6 +101,33 @@ TestCase {
         tryCompare(picture, "status", Image.Ready, 2000);
     }
 
+    Component {
+        id: hiddenWindow
+        Window {
+            width: 10
+            height: 10
+            visible: false
+        }
+    }
+
+    // News that come before the window's first frame are laid out once it is drawn: here the
+    // window waited for is hidden until the local news have loaded.
+    function test_newsBeforeTheFirstFrameWaitForIt() {
+        SessionManager.setLanguage("ita");
+        const window = createTemporaryObject(hiddenWindow, test);
+        Stage.awaitFirstFrame(window);
+        const root = createTemporaryObject(rootComponent, test, { width: 360, height: 640 });
+        const carousel = findChild(root, "carousel");
+        const status = findChild(root, "feedStatus");
+        tryCompare(status, "busy", false, 2000);
+        verify(!Stage.firstFrameDrawn);
+        compare(carousel.count, 0);
+        window.visible = true;
+        tryCompare(Stage, "firstFrameDrawn", true, 2000);
+        tryCompare(carousel, "count", 4);
+        compare(carousel.model[0].text("title"), "Portrait");
+    }
+
     function titles(carousel) {
         const out = [];
         for (let i = 0; i < carousel.count; ++i)

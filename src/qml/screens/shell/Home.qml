@@ -29,19 +29,38 @@ ScreenBase {
     }
     onLeaving: gc()
 
+    // News that come before the window has drawn its first frame (the local copy, on a start
+    // offline) are laid out once it is drawn: the frame does not wait for the pages.
+    property bool newsWaiting: false
+
+    function takeNews() {
+        if (!Stage.firstFrameDrawn) {
+            newsWaiting = true;
+            return;
+        }
+        newsWaiting = false;
+        if (!requested || fresh)
+            return;
+        const fromServer = DataManager.fromServer("news");
+        if (loaded && !fromServer)
+            return;
+        loaded = true;
+        fresh = fromServer;
+        carousel.model = Shell.slideshowItems(DataManager.news);
+        carousel.positionViewAtIndex(currentIndex, ListView.Beginning);
+    }
+
     ContentFeed {
         id: news
         kind: "news"
-        onLoaded: {
-            if (!home.requested || home.fresh)
-                return;
-            const fromServer = DataManager.fromServer("news");
-            if (home.loaded && !fromServer)
-                return;
-            home.loaded = true;
-            home.fresh = fromServer;
-            carousel.model = Shell.slideshowItems(DataManager.news);
-            carousel.positionViewAtIndex(home.currentIndex, ListView.Beginning);
+        onLoaded: home.takeNews()
+    }
+
+    Connections {
+        target: Stage
+        enabled: home.newsWaiting
+        function onFirstFrameDrawnChanged() {
+            home.takeNews();
         }
     }
 
