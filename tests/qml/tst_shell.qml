@@ -83,8 +83,11 @@ TestCase {
         const ita = findChild(root, "itaButton");
         verify(eng.visible);
         verify(!ita.visible);
+        // Covered by the buttons, the toggle's skin is not decoded; it is once they go.
+        compare(eng.skin.status, Image.Null);
         mouseClick(findChild(root, "menuButton"));
         verify(!Router.buttonsVisible);
+        tryCompare(eng.skin, "status", Image.Ready);
 
         mouseClick(eng);
         compare(SessionManager.language, "eng");

@@ -69,6 +69,9 @@ Rectangle {
         width: header.togglePlace.width
         height: header.togglePlace.height
         skin.fillMode: Image.PreserveAspectFit
+        // Covered by the back and menu buttons while it cannot be pressed: its skin is decoded
+        // once they go.
+        skin.visible: header.toggleEnabled
         visible: header.language === "ita"
         enabled: header.toggleEnabled
         activeFocusOnTab: header.toggleFocusable
@@ -82,6 +85,9 @@ Rectangle {
         width: header.togglePlace.width
         height: header.togglePlace.height
         skin.fillMode: Image.PreserveAspectFit
+        // Covered by the back and menu buttons while it cannot be pressed: its skin is decoded
+        // once they go.
+        skin.visible: header.toggleEnabled
         visible: header.language !== "ita"
         enabled: header.toggleEnabled
         activeFocusOnTab: header.toggleFocusable
