@@ -31,6 +31,7 @@
 #include <QSGRendererInterface>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -159,21 +160,24 @@ int main(int argc, char *argv[])
     if (scripted)
         ScreenTour::installWarningCounter();
 
-    // Start-up runs on four threads from here. The font database's first population (fontconfig's,
-    // several milliseconds) on one of its own, taken by the theme before the view is made; however
-    // main() ends, they are waited for first.
-    MallTheme::instance()->beginLoadingFonts();
+    // Start-up runs on several threads from here. Main's files and the types they use are read on
+    // the QML engine's loader thread, and the root is made from them further down: the view waits
+    // for whatever is still being read, and that reading is what the first frame waits for.
+    // Meanwhile this thread makes the settings, the link socket, the folders and the services, and
+    // the theme takes the fonts before the view is made. The font database's first population
+    // (fontconfig's, several milliseconds) runs on a thread of its own where a core is free for it
+    // (three or more): on two it would only slow the reading down, and is done here, while the view
+    // waits anyway. However main() ends, the fonts are waited for first.
+    if (QThread::idealThreadCount() > 2)
+        MallTheme::instance()->beginLoadingFonts();
     const auto fontsWaitedFor = qScopeGuard([] {
         if (MallTheme::instance()->loadingFonts())
             MallTheme::instance()->finishLoadingFonts();
     });
     // The image formats, which Qt Quick lists (loading every image plugin) at the first picture it is
-    // asked for, on a third.
+    // asked for, on a thread of their own.
     const std::future<void> imageFormats =
         std::async(std::launch::async, [] { static_cast<void>(QImageReader::supportedImageFormats()); });
-    // Main's files and the types they use on the QML engine's loader thread; the root is made from
-    // them further down (the view waits for whatever is still being read). Meanwhile the settings,
-    // the link socket, the folders and the services are made here.
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     const QUrl mainFile(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml"));
