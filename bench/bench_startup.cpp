@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "foundation/FirstFrame.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -78,12 +80,12 @@ Run runOnce(const QString &program, const QStringList &args)
         return {};
     }
     const double ended = monotonicMs();
-    const qsizetype at = said.indexOf("first frame at ");
+    const qsizetype at = said.indexOf(FirstFrame::FIRST_FRAME_AT);
     if (at < 0) {
         std::fprintf(stderr, "%s did not say when it drew its first frame\n", qPrintable(program));
         return {};
     }
-    const double frame = said.mid(at + 15).trimmed().toLongLong() / 1e6;
+    const double frame = said.mid(at + QByteArrayView(FirstFrame::FIRST_FRAME_AT).size()).trimmed().toLongLong() / 1e6;
     return {frame - started, ended - started, usage.ru_maxrss / 1024.0};
 }
 

@@ -6,9 +6,7 @@
 #include <QSGRendererInterface>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
+#include "foundation/FirstFrame.h"
 
 int main(int argc, char *argv[])
 {
@@ -24,15 +22,7 @@ int main(int argc, char *argv[])
         return 1;
     // Says when the first frame was swapped and leaves, without tearing down, as the app does under
     // --quit-after-first-frame.
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &app,
-        [] {
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("first frame at %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
-            std::_Exit(0);
-        },
-        Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { FirstFrame::sayAndLeave(); },
+                     Qt::DirectConnection);
     return app.exec();
 }

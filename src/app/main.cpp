@@ -12,6 +12,7 @@
 #include "storage/KeyValueStore.h"
 #include "storage/OldLayoutMove.h"
 #include "session/SessionManager.h"
+#include "foundation/FirstFrame.h"
 #include "foundation/Settings.h"
 #include "theme/MallTheme.h"
 #include "platform/IdleWatch.h"
@@ -39,7 +40,6 @@
 #include <malloc.h>
 #endif
 #include <cstdlib>
-#include <ctime>
 #include <future>
 #include <memory>
 
@@ -316,16 +316,8 @@ int main(int argc, char *argv[])
     // monotonic clock, in nanoseconds) and leaves, before any work that waits for that frame, without
     // tearing down what it built (the start-up benchmark's baseline program does the same).
     if (parser.isSet(firstFrameOption))
-        QObject::connect(
-            &view, &QQuickWindow::frameSwapped, &app,
-            [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("first frame at %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
-                std::_Exit(0);
-            },
-            Qt::DirectConnection);
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [] { FirstFrame::sayAndLeave(); },
+                         Qt::DirectConnection);
 
     ScreenTour tour(&view, &main);
     int result = 0;
