@@ -99,7 +99,6 @@ Item {
         z: 1
         width: root.width
         height: root.height - header.height
-        screens: ScreenCatalog.screens()
         onScreenEvent: (screenId, name, payload) => Router.raise(screenId, name, payload)
     }
 

@@ -12,7 +12,8 @@ Item {
     // How far above the stage's middle it sits (the photo pages raise it more).
     property real raise: 50
     property bool running: true
-    property var frames: Textures.spinnerFrames(look)
+    // Listed once the window has drawn its first frame, which never shows a spinner (below).
+    property var frames: Stage.firstFrameDrawn ? Textures.spinnerFrames(look) : []
     property int currentFrame: 0
     readonly property string currentSource: frames.length > 0 ? frames[currentFrame] : ""
 

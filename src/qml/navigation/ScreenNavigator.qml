@@ -7,15 +7,7 @@ import Vendolo
 Item {
     id: navigator
 
-    // [{id, type, source}]
-    property var screens: []
-    // The registered screens by id, and the slots made so far (a screen once shown is kept).
-    readonly property var registry: {
-        const byId = {};
-        for (const entry of navigator.screens)
-            byId[entry.id] = entry;
-        return byId;
-    }
+    // The slots made so far, by screen id (a screen once shown is kept).
     property var slots: ({})
     property string current: ""
     readonly property int slideDuration: 500
@@ -37,10 +29,10 @@ Item {
         const made = loaderFor(id);
         if (made)
             return made;
-        const entry = navigator.registry[id];
-        if (!entry)
+        const source = ScreenCatalog.sourceFor(id);
+        if (source === "")
             return null;
-        const l = slotComponent.createObject(navigator, { screenId: id, screenSource: entry.source }) as ScreenSlot;
+        const l = slotComponent.createObject(navigator, { screenId: id, screenSource: source }) as ScreenSlot;
         navigator.slots[id] = l;
         return l;
     }

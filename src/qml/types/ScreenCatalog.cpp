@@ -17,14 +17,10 @@ QString ScreenCatalog::sourceOf(const QString &type)
                                             : QStringLiteral("qrc") + MODULE_DIR + QStringLiteral("ScaffoldScreen.qml");
 }
 
-QVariantList ScreenCatalog::screens() const
+QString ScreenCatalog::sourceFor(const QString &id)
 {
-    QVariantList list;
-    for (const ScreenRegistry::Entry &e : ScreenRegistry::screens())
-        list.append(QVariantMap{{QStringLiteral("id"), e.id},
-                                {QStringLiteral("type"), e.type},
-                                {QStringLiteral("source"), sourceOf(e.type)}});
-    return list;
+    const QString type = ScreenRegistry::typeOf(id);
+    return type.isEmpty() ? QString() : sourceOf(type);
 }
 
 bool ScreenCatalog::declaresOperation(QObject *screen, const QString &operation)

@@ -2,7 +2,7 @@
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
+#include <QString>
 
 // Tells the navigator where each registered screen's view is. A screen whose view has not been
 // written yet is drawn by the scaffold page, which shows its id.
@@ -13,8 +13,9 @@ class ScreenCatalog : public QObject
     QML_SINGLETON
 public:
     using QObject::QObject;
-    // [{id, type, source}] for the 42 screens, in registration order.
-    Q_INVOKABLE [[nodiscard]] QVariantList screens() const;
+    // The view of a registered screen, looked up when its slot is first made; empty for an id that
+    // is not registered.
+    Q_INVOKABLE [[nodiscard]] static QString sourceFor(const QString &id);
     [[nodiscard]] static QString sourceOf(const QString &type);
     // Whether the screen's own type declares the operation. Main's operations share names with
     // methods every item has (update() above all), which must never receive a payload.
