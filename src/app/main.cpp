@@ -308,10 +308,8 @@ int main(int argc, char *argv[])
         view.requestActivate();
         qCDebug(lcMain) << "brought to the front by a later start";
     });
-    if (kiosk && !scripted)
-        view.showFullScreen();
-    else
-        view.show();
+    // Once the skins its first frame shows have come from the picture thread.
+    Stage::instance()->showOnceReady(&view, kiosk && !scripted);
     // Start-up timing ends with the first frame: the process says when the frame was swapped (the
     // monotonic clock, in nanoseconds) and leaves, before any work that waits for that frame, without
     // tearing down what it built (the start-up benchmark's baseline program does the same).

@@ -5,7 +5,7 @@ import Vendolo
 
 // The shared components as drawn: exact-class button styles, the sub-header at each size class,
 // the modal alert with a long message, the spinner's frame sequence, and a content picture whose
-// sharper copy cannot be shown.
+// sharper copy cannot be shown; the skins a window's first frame waits for.
 TestCase {
     id: test
     name: "Components"
@@ -292,6 +292,43 @@ TestCase {
         spinner.running = true;
         tryCompare(spinner, "currentFrame", 0);
         tryCompare(spinner, "currentFrame", 2);
+    }
+
+    Component {
+        id: waitingWindow
+        Window { width: 200; height: 100 }
+    }
+
+    // Until a window's first frame, skins are decoded on the picture thread and the window is shown
+    // once they have come; a hold that is never released keeps it hidden no longer than the limit.
+    function test_skinsHoldTheFirstFrame() {
+        const window = createTemporaryObject(waitingWindow, test);
+        Stage.awaitFirstFrame(window);
+        // At a size no other test draws it at, so that it is not in the picture cache yet.
+        const button = createTemporaryObject(backButton, test, { width: 123, height: 45 });
+        compare(button.skin.status, Image.Loading);
+        Stage.showOnceReady(window, false);
+        verify(!window.visible);
+        tryCompare(window, "visible", true);
+        compare(button.skin.status, Image.Ready);
+        tryVerify(() => Stage.firstFrameDrawn);
+        // Once a frame is drawn, skins are decoded as they are asked for.
+        const later = createTemporaryObject(backButton, test, { width: 124, height: 46 });
+        compare(later.skin.status, Image.Ready);
+
+        // Nothing held: shown at once.
+        const free = createTemporaryObject(waitingWindow, test);
+        Stage.showOnceReady(free, false);
+        verify(free.visible);
+
+        const limit = 1000; // the stage's SHOW_LIMIT_MS
+        const stuck = createTemporaryObject(waitingWindow, test);
+        Stage.holdFirstFrame();
+        Stage.showOnceReady(stuck, false);
+        wait(limit / 2);
+        verify(!stuck.visible);
+        tryCompare(stuck, "visible", true, limit);
+        Stage.releaseFirstFrame();
     }
 
     function test_spinnerLooks() {

@@ -32,5 +32,21 @@ Item {
         sourceSize.height: Math.ceil(texture.height)
         fillMode: Image.Stretch
         smooth: true
+        // The skins made before the window's first frame are decoded on Qt Quick's picture thread,
+        // beside the making of the rest of the screen, and the window is shown once they have all
+        // come (Stage.holdFirstFrame), so that its first frame has them.
+        asynchronous: !Stage.firstFrameDrawn
+        property bool holding: false
+        onStatusChanged: {
+            const loading = image.asynchronous && image.status === Image.Loading;
+            if (loading === image.holding)
+                return;
+            image.holding = loading;
+            if (loading)
+                Stage.holdFirstFrame();
+            else
+                Stage.releaseFirstFrame();
+        }
+        Component.onDestruction: if (image.holding) Stage.releaseFirstFrame()
     }
 }

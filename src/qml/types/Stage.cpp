@@ -2,6 +2,8 @@
 
 #include "theme/MallTheme.h"
 
+#include <QTimer>
+
 #include <memory>
 
 Stage *Stage::instance()
@@ -50,6 +52,44 @@ void Stage::awaitFirstFrame(QQuickWindow *window)
             emit firstFrameDrawnChanged();
         },
         Qt::QueuedConnection);
+}
+
+void Stage::holdFirstFrame()
+{
+    ++m_heldPictures;
+}
+
+void Stage::releaseFirstFrame()
+{
+    if (m_heldPictures == 0)
+        return;
+    if (--m_heldPictures == 0 && m_waitingWindow)
+        // Shown from the event loop rather than from inside the picture's own status change.
+        QMetaObject::invokeMethod(this, &Stage::showWaitingWindow, Qt::QueuedConnection);
+}
+
+void Stage::showOnceReady(QWindow *window, bool fullScreen)
+{
+    m_waitingWindow = window;
+    m_waitingFullScreen = fullScreen;
+    if (m_heldPictures == 0) {
+        showWaitingWindow();
+        return;
+    }
+    // A picture that never reports back does not keep the window hidden.
+    QTimer::singleShot(SHOW_LIMIT_MS, this, &Stage::showWaitingWindow);
+}
+
+void Stage::showWaitingWindow()
+{
+    QWindow *window = m_waitingWindow;
+    m_waitingWindow = nullptr;
+    if (!window)
+        return;
+    if (m_waitingFullScreen)
+        window->showFullScreen();
+    else
+        window->show();
 }
 
 qreal Stage::scale() const

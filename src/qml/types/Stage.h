@@ -3,6 +3,7 @@
 #include "theme/SizeClass.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -33,6 +34,14 @@ public:
     // From now until the window has drawn a frame, firstFrameDrawn is false: the composition root
     // calls it before the window's first.
     Q_INVOKABLE void awaitFirstFrame(QQuickWindow *window);
+    // Pictures the window's first frame is to show that are being decoded on another thread (the
+    // skins made before that frame): each hold is released once its picture has come or failed.
+    Q_INVOKABLE void holdFirstFrame();
+    Q_INVOKABLE void releaseFirstFrame();
+    // Shows the window (full screen, or as it is) once no picture holds its first frame, and at the
+    // latest after SHOW_LIMIT_MS: at once when none does.
+    Q_INVOKABLE void showOnceReady(QWindow *window, bool fullScreen);
+    static constexpr int SHOW_LIMIT_MS = 1000;
 
     [[nodiscard]] qreal width() const { return m_width; }
     [[nodiscard]] qreal height() const { return m_height; }
@@ -49,8 +58,13 @@ signals:
 
 private:
     Stage() = default;
+    void showWaitingWindow();
 
     qreal m_width = 320;
     qreal m_height = 480;
     bool m_firstFrameDrawn = true;
+    int m_heldPictures = 0;
+    // The window showOnceReady shows, until it is shown.
+    QPointer<QWindow> m_waitingWindow;
+    bool m_waitingFullScreen = false;
 };
