@@ -2,6 +2,7 @@
 #include "MapsTypes.h"
 #include "PictureNetwork.h"
 #include "QmlTypes.h"
+#include "ScreenCatalog.h"
 #include "ScreenTour.h"
 #include "Stage.h"
 #include "app/Vendolo.h"
@@ -297,6 +298,12 @@ int main(int argc, char *argv[])
     QObject::connect(&view, &QQuickWindow::widthChanged, &vendolo, [&] { vendolo.resize(view.size()); });
     QObject::connect(&view, &QQuickWindow::heightChanged, &vendolo, [&] { vendolo.resize(view.size()); });
     QObject::connect(view.engine(), &QQmlEngine::quit, &app, &QCoreApplication::quit);
+    // The view waits here for what the loader thread is still reading of Main's files. Once they are
+    // read, that thread reads the first screen's, while this one makes Main's items (rather than
+    // after them, when the navigator asks for the screen).
+    const QQmlComponent mainRead(&engine, mainFile);
+    const QQmlComponent firstScreenRead(&engine, QUrl(ScreenCatalog::sourceFor(Main::firstScreen())),
+                                        QQmlComponent::Asynchronous);
     view.setSource(mainFile);
     if (view.status() != QQuickView::Ready)
         return 1;

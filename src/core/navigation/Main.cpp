@@ -126,14 +126,19 @@ void Main::start()
     m_parking = ParkingRecord::load();
     m_chain.clear();
     setButtonsVisible(true);
-    const QString stored = SessionManager::instance()->getLanguage();
-    const bool firstStart = stored.isNull();
+    const QString first = firstScreen();
+    const bool firstStart = first == ScreenId::LANGUAGE;
     // The language screen extends over the header until a language is chosen.
     m_headerInFront = !firstStart;
     emit headerInFrontChanged();
-    show(firstStart ? ScreenId::LANGUAGE : ScreenId::HOME);
+    show(first);
     if (!firstStart)
         openPendingLink();
+}
+
+QString Main::firstScreen()
+{
+    return SessionManager::instance()->getLanguage().isNull() ? ScreenId::LANGUAGE : ScreenId::HOME;
 }
 
 void Main::show(const QString &id, const QString &operation, const QVariantList &args)

@@ -48,6 +48,8 @@ public:
 
     // Loads the parking record and shows the first screen.
     Q_INVOKABLE void start();
+    // The screen start() shows: the language screen until a language is stored, else home.
+    [[nodiscard]] static QString firstScreen();
     // An event raised by a screen.
     Q_INVOKABLE void raise(const QString &fromScreen, const QString &event, const QVariant &payload = {});
     Q_INVOKABLE void menuButton();
