@@ -167,9 +167,10 @@ int main(int argc, char *argv[])
     // Meanwhile this thread makes the settings, the link socket, the folders and the services, and
     // the theme takes the fonts before the view is made. The font database's first population
     // (fontconfig's, several milliseconds) runs on a thread of its own where a core is free for it
-    // (three or more): on two it would only slow the reading down, and is done here, while the view
-    // waits anyway. However main() ends, the fonts are waited for first.
-    if (QThread::idealThreadCount() > 2)
+    // (three or more): on two it would only slow the reading down, and is done here first (below).
+    // However main() ends, the fonts are waited for first.
+    const bool fontsOnThisThread = QThread::idealThreadCount() <= 2;
+    if (!fontsOnThisThread)
         MallTheme::instance()->beginLoadingFonts();
     const auto fontsWaitedFor = qScopeGuard([] {
         if (MallTheme::instance()->loadingFonts())
@@ -183,6 +184,14 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     const QUrl mainFile(QStringLiteral("qrc:/qt/qml/Vendolo/Main.qml"));
     const QQmlComponent preload(&engine, mainFile, QQmlComponent::Asynchronous);
+    // On two cores the fonts are read now, while the loader registers Qt Quick's types, and this
+    // thread then answers what the loader asks of it (the engine's own thread must take part once
+    // those types are in), rather than keeping it waiting until the view waits for Main's files.
+    // Nothing of the app's own is under way yet that would run early here, and no socket is read.
+    if (fontsOnThisThread) {
+        MallTheme::instance()->start(QGuiApplication::primaryScreen());
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    }
 
     std::unique_ptr<QTemporaryDir> scratch;
     QStringList settingArgs;
@@ -269,7 +278,8 @@ int main(int argc, char *argv[])
     // A link given at start opens once the first screen is up (after the language, on a first start).
     if (!startLink.isEmpty() && !parser.isSet(selfTestOption))
         main.openLink(startLink);
-    MallTheme::instance()->start(QGuiApplication::primaryScreen());
+    if (!fontsOnThisThread)
+        MallTheme::instance()->start(QGuiApplication::primaryScreen());
     // What the views draw from outside their files: the plans, and the pictures seen online, which
     // are kept in the cache folder beside the content copies.
     MapImages::install(&engine);
