@@ -321,11 +321,14 @@ TestCase {
         Stage.showOnceReady(free, false);
         verify(free.visible);
 
+        // Half the limit after the first window was asked for: its limit, still running, does not
+        // show the next one.
         const limit = 1000; // the stage's SHOW_LIMIT_MS
+        wait(limit / 2);
         const stuck = createTemporaryObject(waitingWindow, test);
         Stage.holdFirstFrame();
         Stage.showOnceReady(stuck, false);
-        wait(limit / 2);
+        wait(limit * 0.7);
         verify(!stuck.visible);
         tryCompare(stuck, "visible", true, limit);
         Stage.releaseFirstFrame();

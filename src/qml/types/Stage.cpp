@@ -76,8 +76,13 @@ void Stage::showOnceReady(QWindow *window, bool fullScreen)
         showWaitingWindow();
         return;
     }
-    // A picture that never reports back does not keep the window hidden.
-    QTimer::singleShot(SHOW_LIMIT_MS, this, &Stage::showWaitingWindow);
+    // A picture that never reports back does not keep the window hidden (the limit of an earlier
+    // call does not reach this window).
+    const int call = ++m_showCalls;
+    QTimer::singleShot(SHOW_LIMIT_MS, this, [this, call] {
+        if (call == m_showCalls)
+            showWaitingWindow();
+    });
 }
 
 void Stage::showWaitingWindow()

@@ -67,4 +67,5 @@ private:
     // The window showOnceReady shows, until it is shown.
     QPointer<QWindow> m_waitingWindow;
     bool m_waitingFullScreen = false;
+    int m_showCalls = 0;
 };
