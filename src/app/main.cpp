@@ -14,6 +14,7 @@
 #include "storage/OldLayoutMove.h"
 #include "session/SessionManager.h"
 #include "foundation/FirstFrame.h"
+#include "foundation/Ascii.h"
 #include "foundation/Settings.h"
 #include "theme/MallTheme.h"
 #include "platform/IdleWatch.h"
@@ -40,6 +41,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -135,11 +137,9 @@ int main(int argc, char *argv[])
     };
     // "WxH", each side from 1 to 99999 written without a leading zero; 0 for anything else.
     const auto side = [](QStringView digits) {
-        if (digits.isEmpty() || digits.size() > 5 || digits.front() == u'0')
+        if (digits.isEmpty() || digits.size() > 5 || digits.front() == u'0'
+            || !std::all_of(digits.begin(), digits.end(), Ascii::isDigit))
             return 0;
-        for (const QChar c : digits)
-            if (c < u'0' || c > u'9')
-                return 0;
         return digits.toInt();
     };
     const QString sizeText = parser.value(sizeOption);

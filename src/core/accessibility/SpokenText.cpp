@@ -4,6 +4,7 @@
 #include "content/ContentRecord.h"
 #include "content/DataManager.h"
 #include "content/SearchIndex.h"
+#include "foundation/Ascii.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -39,17 +40,9 @@ bool isSpace(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 bool isWordCharacter(QChar c)
 {
-    return isAsciiLetter(c) || isDigit(c) || c == u'_';
+    return Ascii::isLetterOrDigit(c) || c == u'_';
 }
 
 // Where a line break or a block's end written at `at` ("<br>", "</p>", "</div>", "</li>",
@@ -69,7 +62,7 @@ qsizetype breakEnd(QStringView text, qsizetype at)
             break;
         }
     }
-    if (name == 0 && rest.startsWith(u"/h", Qt::CaseInsensitive) && rest.size() > 2 && isDigit(rest.at(2)))
+    if (name == 0 && rest.startsWith(u"/h", Qt::CaseInsensitive) && rest.size() > 2 && Ascii::isDigit(rest.at(2)))
         name = 3;
     // The name ends there: no letter, digit or "_" follows it.
     if (name == 0 || (rest.size() > name && isWordCharacter(rest.at(name))))
@@ -94,12 +87,12 @@ QStringView referenceAt(QStringView text, qsizetype at, qsizetype *end)
         ++i;
         if (i < text.size() && (text.at(i) == u'x' || text.at(i) == u'X')) {
             ++i;
-            named = run([](QChar c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); });
+            named = run(Ascii::isHexDigit);
         } else {
-            named = run(isDigit);
+            named = run(Ascii::isDigit);
         }
     } else {
-        named = run(isAsciiLetter);
+        named = run(Ascii::isLetter);
     }
     if (!named || i >= text.size() || text.at(i) != u';')
         return {};
@@ -130,7 +123,7 @@ QString SpokenText::plain(const QString &html)
     for (qsizetype i = 0; i < spaced.size();) {
         const QChar c = spaced.at(i);
         const QChar next = i + 1 < spaced.size() ? spaced.at(i + 1) : QChar();
-        if (c == u'<' && (next == u'/' || next == u'!' || isAsciiLetter(next))) {
+        if (c == u'<' && (next == u'/' || next == u'!' || Ascii::isLetter(next))) {
             const qsizetype close = spaced.indexOf(u'>', i + 1);
             i = close < 0 ? spaced.size() : close + 1;
         } else {

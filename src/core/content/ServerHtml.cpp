@@ -1,5 +1,7 @@
 #include "content/ServerHtml.h"
 
+#include "foundation/Ascii.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringView>
@@ -40,21 +42,6 @@ bool isSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isHexLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
 void appendText(QString &out, QStringView text)
 {
     for (const QChar c : text) {
@@ -81,7 +68,7 @@ std::optional<QString> readReference(const QString &html, qsizetype at, qsizetyp
         if (hex)
             ++j;
         const qsizetype digits = j;
-        while (j < n && j - digits < 8 && (isAsciiDigit(html[j]) || (hex && isHexLetter(html[j]))))
+        while (j < n && j - digits < 8 && (hex ? Ascii::isHexDigit(html[j]) : Ascii::isDigit(html[j])))
             ++j;
         if (j == digits || j >= n || html[j] != u';')
             return std::nullopt;
@@ -94,7 +81,7 @@ std::optional<QString> readReference(const QString &html, qsizetype at, qsizetyp
         return QString::fromUcs4(&c, 1);
     }
     const qsizetype name = j;
-    while (j < n && j - name < 8 && isAsciiLetter(html[j]))
+    while (j < n && j - name < 8 && Ascii::isLetter(html[j]))
         ++j;
     if (j >= n || html[j] != u';')
         return std::nullopt;
@@ -189,9 +176,9 @@ std::optional<QString> readTag(const QString &html, qsizetype at, qsizetype last
             ++j;
     }
     const qsizetype nameStart = j;
-    if (j >= n || !isAsciiLetter(html[j]))
+    if (j >= n || !Ascii::isLetter(html[j]))
         return std::nullopt;
-    while (j < n && (isAsciiLetter(html[j]) || isAsciiDigit(html[j])))
+    while (j < n && Ascii::isLetterOrDigit(html[j]))
         ++j;
     const QString name = html.mid(nameStart, j - nameStart).toLower();
     QList<Attribute> attributes;

@@ -1,5 +1,6 @@
 #include "directory/ContactLinks.h"
 
+#include "foundation/Ascii.h"
 #include "platform/LinkOpener.h"
 
 #include <QRegularExpression>
@@ -19,7 +20,7 @@ QString phoneLink(const QString &phone)
     QString digits;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c >= u'0' && c <= u'9')
+        if (Ascii::isDigit(c))
             digits.append(c);
         else if (c == u'+' && i == 0)
             digits.append(c);

@@ -1,5 +1,6 @@
 #include "navigation/DeepLink.h"
 
+#include "foundation/Ascii.h"
 #include "site/LocationCode.h"
 
 #include <QUrl>
@@ -83,7 +84,7 @@ DeepLink DeepLink::parse(const QString &text, const std::function<bool(const QSt
             return refused(Kind::Malformed);
         const QString number = path.first().trimmed();
         if (number.isEmpty() || number.size() > 3
-            || !std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            || !std::all_of(number.begin(), number.end(), Ascii::isDigit))
             return refused(Kind::Malformed);
         link.kind = Kind::Floor;
         link.floor = number.toInt();

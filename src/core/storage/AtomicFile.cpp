@@ -1,9 +1,12 @@
 #include "storage/AtomicFile.h"
 
+#include "foundation/Ascii.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -62,10 +65,8 @@ QStringList temporaries(const QString &path)
     const auto isTemporary = [&prefix](const QString &name) {
         if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
             return false;
-        for (const QChar c : QStringView(name).sliced(prefix.size()))
-            if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
-                return false;
-        return true;
+        const QStringView suffix = QStringView(name).sliced(prefix.size());
+        return std::all_of(suffix.begin(), suffix.end(), Ascii::isLetterOrDigit);
     };
     QStringList names = target.absoluteDir().entryList(QDir::Files | QDir::Hidden);
     names.removeIf([&isTemporary](const QString &name) { return !isTemporary(name); });

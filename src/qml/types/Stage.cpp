@@ -2,8 +2,6 @@
 
 #include "theme/MallTheme.h"
 
-#include <QTimer>
-
 #include <memory>
 
 Stage *Stage::instance()
@@ -16,6 +14,13 @@ Stage *Stage::instance()
         return s;
     }();
     return stage;
+}
+
+Stage::Stage()
+{
+    m_showLimit.setSingleShot(true);
+    m_showLimit.setInterval(SHOW_LIMIT_MS);
+    connect(&m_showLimit, &QTimer::timeout, this, &Stage::showWaitingWindow);
 }
 
 Stage *Stage::create(QQmlEngine *, QJSEngine *)
@@ -76,17 +81,13 @@ void Stage::showOnceReady(QWindow *window, bool fullScreen)
         showWaitingWindow();
         return;
     }
-    // A picture that never reports back does not keep the window hidden (the limit of an earlier
-    // call does not reach this window).
-    const int call = ++m_showCalls;
-    QTimer::singleShot(SHOW_LIMIT_MS, this, [this, call] {
-        if (call == m_showCalls)
-            showWaitingWindow();
-    });
+    // A picture that never reports back does not keep the window hidden.
+    m_showLimit.start();
 }
 
 void Stage::showWaitingWindow()
 {
+    m_showLimit.stop();
     QWindow *window = m_waitingWindow;
     m_waitingWindow = nullptr;
     if (!window)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 // The stage's size, its size class and density scale, computed in one place for every screen.
 class Stage : public QObject
@@ -57,7 +58,7 @@ signals:
     void firstFrameDrawnChanged();
 
 private:
-    Stage() = default;
+    Stage();
     void showWaitingWindow();
 
     qreal m_width = 320;
@@ -67,5 +68,6 @@ private:
     // The window showOnceReady shows, until it is shown.
     QPointer<QWindow> m_waitingWindow;
     bool m_waitingFullScreen = false;
-    int m_showCalls = 0;
+    // Shows the waiting window after SHOW_LIMIT_MS whatever still holds it.
+    QTimer m_showLimit;
 };
